@@ -1,0 +1,51 @@
+// Writing on the screen: a block of UTF-8 text in the colour of its tint, and a box to type into.
+#pragma once
+
+#include "platform/DisplayObject.h"
+
+#include <string>
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    std::string font;
+    double size = 0;
+    double wrapWidth = 0; ///< 0 breaks lines only at line feeds; otherwise this is also the text's width.
+    TextAlign align = TextAlign::Left;
+    double strokeWidth = 0;
+    Color strokeColor = BLACK;
+};
+
+class Text final : public DisplayObject {
+public:
+    Text(Display& display, std::string text, TextStyle style);
+
+    const std::string& text() const;
+    void setText(std::string text);
+    const TextStyle& style() const;
+    void setFontSize(double size);
+
+    Vec2 size() const override;
+};
+
+struct TextBoxStyle {
+    Vec2 size;
+    std::string font;
+    double fontSize = 0;
+    std::string placeholder;
+};
+
+/// One line of input. Typing goes to the topmost box that is shown.
+class TextBox final : public DisplayObject {
+public:
+    TextBox(Display& display, TextBoxStyle style);
+
+    const std::string& text() const;
+    void setText(std::string text);
+
+    Vec2 size() const override;
+};
+
+} // namespace platform
