@@ -1,0 +1,10 @@
+#include "tools/art/Catalogue.h"
+
+namespace art {
+
+Jobs catalogue() {
+    Jobs jobs;
+    return jobs;
+}
+
+} // namespace art
