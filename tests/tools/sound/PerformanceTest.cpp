@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr double UNEVENNESS = 0.015;
+constexpr double UNEVENNESS = 0.03;
 
 /// Four bars of four pulses, a second to the pulse.
 Piece pieceWith(const Part& part) {

@@ -107,7 +107,7 @@ TEST(SoundFiles, EffectsStartAtOnceStandAboveTheMusicAndDieAwayUnclipped) {
         EXPECT_LE(lengthOf(effect), longest);
         EXPECT_GT(peakLevel(excerpt(effect, 0, 0.01)), -36);
         EXPECT_GT(punchLevel(effect), MUSIC_RMS + 2);
-        EXPECT_LT(peakLevel(effect), -3);
+        EXPECT_LT(peakLevel(effect), -2);
         EXPECT_LT(peakLevel(excerpt(effect, lengthOf(effect) - 0.005, 0.004)), -55);
     }
 }

@@ -22,7 +22,7 @@ Stereo whoosh() {
 /// The thump of the body, the smack of skin, and a knock between them that a telephone's loudspeaker can play.
 Stereo hit() {
     Effect effect(0.22, 0.3);
-    effect.add(saturated(tone({.pitch = {{0, 230}, {0.025, 115}, {0.16, 58}}, .volume = struck(0.17)}), 2.5), {});
+    effect.add(saturated(tone({.pitch = {{0, 230}, {0.025, 115}, {0.16, 58}}, .volume = struck(0.17)}), 4), {});
     effect.add(saturated(noise({.centre = {{0, 2000}, {0.07, 800}}, .volume = struck(0.09), .resonance = 0.7}), 3),
                {.level = -4, .reverb = 0.15});
     effect.add(saturated(noise({.centre = {{0, 600}, {0.1, 300}}, .volume = struck(0.14)}), 2), {.level = -3});
@@ -35,7 +35,7 @@ Stereo hit() {
 Stereo charge() {
     const Curve surge{{0, 0}, {0.004, 0.35}, {0.16, 1}, {0.28, 0.5}, {0.45, 0}};
     Effect effect(0.55, 0.5);
-    effect.strike(DUNUN, 'h', {.level = -4});
+    effect.strike(DUNUN, 'l', {.level = -4});
     effect.add(noise({.centre = {{0, 300}, {0.2, 1300}, {0.45, 2400}}, .volume = surge, .resonance = 3, .flutter = 34}),
                {.reverb = 0.2});
     effect.add(tone({.pitch = {{0, 80}, {0.2, 190}, {0.45, 260}}, .volume = surge, .grit = 2.5}), {.level = -3});
@@ -51,8 +51,8 @@ Stereo electricDash() {
     effect.add(tone({.pitch = {{0, 95}, {0.14, 170}, {0.42, 110}}, .volume = arc, .grit = 6, .gritRatio = 2.01}),
                {.level = -2, .reverb = 0.15});
     effect.add(saturated(crackle({.rate = {{0, 900}, {0.42, 150}}, .volume = arc, .centre = 2800}), 4),
-               {.level = -3, .reverb = 0.2});
-    effect.add(noise({.centre = {{0, 700}, {0.3, 2600}}, .volume = arc, .resonance = 2, .flutter = 55}), {.level = -5});
+               {.level = -8, .reverb = 0.2});
+    effect.add(noise({.centre = {{0, 700}, {0.3, 2000}}, .volume = arc, .resonance = 2, .flutter = 55}), {.level = -5});
     return effect.finish(PLAIN_PUNCH);
 }
 

@@ -9,7 +9,7 @@ namespace {
 /// The blow that ends the fight, a cry, the fall to the ground, and a bell that tolls until the continue screen.
 Stereo knockout(const Voice& cry, std::string_view bell, double fall) {
     Effect effect(2.6, 1.8);
-    effect.strike(DUNUN, 'l', {.level = -2, .reverb = 0.3});
+    effect.strike(DUNUN, 'b', {.level = -2, .reverb = 0.3});
     effect.add(noise({.centre = {{0, 1800}, {0.2, 400}}, .volume = struck(0.25)}), {.level = -6, .reverb = 0.4});
     effect.add(saturated(voice(cry), 1.8), {.at = 0.04, .reverb = 0.35});
     effect.add(saturated(noise({.centre = {{0, 260}, {0.2, 90}}, .volume = struck(0.4)}), 2.5),

@@ -8,7 +8,7 @@ namespace sound {
 namespace {
 
 constexpr int VELOCITY = 112;
-constexpr double CEILING = -5;
+constexpr double CEILING = -4.5;
 constexpr double FADE_SHARE = 0.2;
 constexpr double AUDIBLE = -66;
 

@@ -7,10 +7,10 @@
 
 namespace sound {
 
-// How hard an effect strikes, by punchLevel(). The music runs at about -20.
+// How hard an effect strikes, by punchLevel(). The music runs at about -21.
 inline constexpr double OVERLAPPING_PUNCH = -17; ///< For what is started on several updates in a row, and so piles up.
-inline constexpr double PLAIN_PUNCH = -14;
-inline constexpr double GRAND_PUNCH = -12;
+inline constexpr double PLAIN_PUNCH = -13.5;
+inline constexpr double GRAND_PUNCH = -11;
 
 class Effect {
 public:

@@ -15,14 +15,14 @@ Stereo makersJingle() {
 
 /// Open fifths on A and D, which suit both the title's D minor and the select screen's A minor.
 Stereo startFanfare() {
-    constexpr double DOWNBEAT = 0.13;
+    constexpr double SECOND_CHORD = 0.13;
     Effect effect(1.3, 1.3);
-    effect.strike(DUNUN, 'h', {.level = -3, .reverb = 0.2});
+    effect.strike(DUNUN, 'l', {.level = -3, .reverb = 0.2});
     effect.play(BRASS, "A3 E4 A4", 0.08, {.level = -2, .pan = -0.2, .reverb = 0.3});
-    effect.strike(DUNUN, 'l', {.at = DOWNBEAT, .level = -1, .reverb = 0.2});
-    effect.play(BRASS, "D3 D4 A4 D5", 0.45, {.at = DOWNBEAT, .pan = 0.1, .reverb = 0.35});
-    effect.strike(CRASH, 'x', {.at = DOWNBEAT, .level = -11, .pan = -0.3, .reverb = 0.2});
-    effect.play(KALIMBA, "D5 A5 D6", 0.4, {.at = DOWNBEAT, .level = -7, .pan = 0.35, .reverb = 0.4}, 0.06);
+    effect.strike(DUNUN, 'b', {.at = SECOND_CHORD, .level = -1, .reverb = 0.2});
+    effect.play(BRASS, "D3 D4 A4 D5", 0.45, {.at = SECOND_CHORD, .pan = 0.1, .reverb = 0.35});
+    effect.strike(CRASH, 'x', {.at = SECOND_CHORD, .level = -11, .pan = -0.3, .reverb = 0.2});
+    effect.play(KALIMBA, "D5 A5 D6", 0.4, {.at = SECOND_CHORD, .level = -7, .pan = 0.35, .reverb = 0.4}, 0.06);
     return effect.finish(GRAND_PUNCH);
 }
 

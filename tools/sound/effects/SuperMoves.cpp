@@ -8,7 +8,7 @@ namespace {
 
 /// A blow to the earth, which rolls on for `length`.
 void addImpact(Effect& effect, double at, double length) {
-    effect.strike(DUNUN, 'l', {.at = at, .level = -2, .reverb = 0.3});
+    effect.strike(DUNUN, 'b', {.at = at, .level = -2, .reverb = 0.3});
     effect.add(saturated(tone({.pitch = {{0, 150}, {0.08, 62}, {length, 38}}, .volume = struck(length)}), 3),
                {.at = at, .level = -3});
     effect.add(
@@ -34,7 +34,7 @@ Stereo groundQuake() {
     constexpr double QUAKE = 1.5 - SLAM;
     const Curve tremor{{0, 0}, {0.08, 1}, {QUAKE - 0.2, 0.7}, {QUAKE + 0.3, 0}};
     Effect effect(2.1, 1.2);
-    effect.strike(DUNUN, 'h', {.level = -7});
+    effect.strike(DUNUN, 'l', {.level = -7});
     effect.add(saturated(voice({.pitch = {{0, 120}, {0.2, 185}, {SLAM, 150}},
                                 .volume = {{0, 0}, {0.02, 0.6}, {0.22, 1}, {SLAM, 0}},
                                 .firstFormant = {{0, 450}, {0.15, 760}},
@@ -61,7 +61,7 @@ Stereo fireBird() {
     effect.add(
         saturated(crackle({.rate = 110, .volume = {{0, 0.4}, {RELEASE, 1}, {1.4, 0.8}, {END, 0}}, .centre = 2200}), 3),
         {.level = -12, .reverb = 0.2});
-    effect.strike(DUNUN, 'l', {.at = RELEASE, .level = -3, .reverb = 0.2});
+    effect.strike(DUNUN, 'b', {.at = RELEASE, .level = -3, .reverb = 0.2});
     effect.add(voice({.pitch = {{0, 1150}, {0.06, 1750}, {0.25, 1600}, {0.65, 1000}},
                       .volume = {{0, 0}, {0.03, 1}, {0.3, 0.8}, {0.65, 0}},
                       .firstFormant = {{0, 1400}, {0.06, 1750}, {0.65, 1100}},

@@ -25,7 +25,7 @@ Piece makersTheme() {
                       .chart = "G G C D | G",
                       .parts = {{"kalimba", CLIMB},
                                 {"horns", HORN_CALL},
-                                {"kora", "x - - - x - x - | 1! 2 3 4 5 6 7! - - - - - . . . ."},
+                                {"kora", "x . . . x . x . | 1! 2 3 4 5 6 7! - - - - - . . . ."},
                                 {"choir", ". . . . x - x - | x!"},
                                 {"bass", "G2 - - - C2 - D2 - | G1!"},
                                 {"dunun", "L... ..g. h... hghh | L... .... .... ...."}}}},

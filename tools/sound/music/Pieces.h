@@ -5,6 +5,9 @@
 
 namespace sound {
 
+/// One stroke on the first beat of a bar of 4/4.
+inline constexpr auto DOWNBEAT = "X... .... .... ....";
+
 Piece makersTheme();
 Piece titleTheme();
 Piece selectTheme();

@@ -22,6 +22,7 @@ struct Instrument {
     std::string_view lowest;
     std::string_view highest;
     double sustain = 0.92; ///< The share of its written length for which a note sounds; above 1 it is left to ring.
+    double lag = 0; ///< How long a note takes to speak. The player comes in that much early, to be heard on the beat.
     std::vector<Stroke> strokes;
 
     bool isDrum() const { return !strokes.empty(); }
@@ -48,21 +49,21 @@ inline const Instrument PICKED_BASS{{34}, "E1", "G3", 0.85};
 inline const Instrument DOUBLE_BASS{{32}, "E1", "G3", 0.95};
 
 // Blown, bowed and sung
-inline const Instrument FLUTE{{73}, "C4", "C7", 0.97};
-inline const Instrument PAN_FLUTE{{75}, "C4", "G6", 0.95};
+inline const Instrument FLUTE{{73}, "C4", "C7", 0.97, 0.02};
+inline const Instrument PAN_FLUTE{{75}, "C4", "G6", 0.95, 0.015};
 inline const Instrument PENNY_WHISTLE{{74}, "C5", "C7"};
-inline const Instrument NEY{{77}, "C4", "D6", 0.97};
+inline const Instrument NEY{{77}, "C4", "D6", 0.97, 0.015};
 inline const Instrument TRUMPET{{56}, "F#3", "C6"};
-inline const Instrument TROMBONE{{57}, "E2", "C5"};
-inline const Instrument FRENCH_HORNS{{60}, "C2", "F5", 0.97};
+inline const Instrument TROMBONE{{57}, "E2", "C5", 0.92, 0.015};
+inline const Instrument FRENCH_HORNS{{60}, "C2", "F5", 0.97, 0.015};
 inline const Instrument BRASS{{61}, "E2", "C6", 0.85};
 inline const Instrument ALTO_SAX{{65}, "Db3", "A5"};
 inline const Instrument TENOR_SAX{{66}, "Ab2", "E5"};
 inline const Instrument BARITONE_SAX{{67}, "C2", "A4"};
 inline const Instrument ORGAN{{17}, "C2", "C7", 0.85};
-inline const Instrument ACCORDION{{21}, "F3", "A6", 0.8};
-inline const Instrument STRINGS{{48}, "C2", "C7", 1};
-inline const Instrument CHOIR{{52}, "E2", "A5", 1};
+inline const Instrument ACCORDION{{21}, "F3", "A6", 0.8, 0.025};
+inline const Instrument STRINGS{{48}, "C2", "C7", 1, 0.025};
+inline const Instrument CHOIR{{52}, "E2", "A5", 1, 0.05};
 
 // Drums
 inline constexpr Preset KIT{.program = 0, .bank = 128};
@@ -80,12 +81,12 @@ inline const Instrument CONGAS{.preset = KIT, .strokes = {{'s', 62}, {'g', 62, 0
 /// Doum in the middle, tek on the rim, the weaker hand's ka, and a roll.
 inline const Instrument DARBUKA{.preset = KIT,
                                 .strokes = {{'d', 64}, {'t', 60}, {'k', 60, 0.68}, {'r', 60, 0.72, true}}};
-/// The big double-headed drum: low, high and ghosted.
-inline const Instrument DUNUN{.preset = {116}, .strokes = {{'l', 48}, {'h', 57, 0.9}, {'g', 57, 0.6}}};
+/// The big double-headed drum: low, high, ghosted, and a boom too deep to keep time with.
+inline const Instrument DUNUN{.preset = {116}, .strokes = {{'l', 57}, {'h', 72, 0.9}, {'g', 72, 0.6}, {'b', 50}}};
 /// The iron double bell: high and low.
 inline const Instrument BELL{.preset = KIT, .strokes = {{'x', 67}, {'l', 68}}};
 inline const Instrument CLAVES{.preset = KIT, .strokes = {{'x', 75}}};
-inline const Instrument SHAKER{.preset = KIT, .strokes = {{'x', 82}, {'g', 82, 0.7}}};
+inline const Instrument SHAKER{.preset = KIT, .lag = 0.025, .strokes = {{'x', 82}, {'g', 82, 0.7}}};
 inline const Instrument GOURD_RATTLE{.preset = KIT, .strokes = {{'x', 69}, {'g', 69, 0.7}}};
 inline const Instrument TAMBOURINE{.preset = KIT, .strokes = {{'x', 54}, {'g', 54, 0.65}}};
 inline const Instrument CLAPS{.preset = KIT, .strokes = {{'x', 39}}};

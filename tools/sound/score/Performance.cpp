@@ -89,7 +89,8 @@ public:
 private:
     double timeOf(int pulse) {
         const double swung = pulse + (pulse % 2) * _mPiece.swing;
-        return std::max(0.0, swung * pulseLength(_mPiece) + _mDice.within(TIMING_SPREAD));
+        const double due = swung * pulseLength(_mPiece) - _mPlayer.instrument.lag;
+        return std::max(0.0, due + _mDice.within(TIMING_SPREAD));
     }
 
     std::vector<int> keysOf(const Mark& mark, const NoteSet& chord) const {

@@ -14,8 +14,8 @@ struct Player {
     std::string_view name;
     Instrument instrument;
     Placement seat;                     ///< The level is as heard while playing, with the tune at about 0.
-    int octave = 0;                     ///< Sounds this many octaves above what is written.
     std::string_view chordFloor = "G3"; ///< The chart's chords are stacked upwards from here.
+    int octave = 0;                     ///< Sounds this many octaves above what is written.
 };
 
 struct Part {

@@ -5,9 +5,9 @@
 namespace sound {
 namespace {
 
-constexpr double MUSIC_LEVEL = -20.5;
+constexpr double MUSIC_LEVEL = -21;
 /// Half of full scale and more is left for the effects.
-constexpr double MUSIC_CEILING = -7;
+constexpr double MUSIC_CEILING = -8;
 constexpr double LOOP_RING_OUT = 4;
 
 } // namespace
