@@ -3,11 +3,14 @@
 
 #include "platform/SheetLayout.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
 namespace platform {
 
+class LostAssets;
+class Mixer;
 class Sound;
 using SoundPtr = std::shared_ptr<Sound>;
 
@@ -22,6 +25,9 @@ public:
     /// Channels are counted from 1.
     static constexpr int CHANNEL_COUNT = 32;
 
+    Audio(Mixer& mixer, LostAssets& lostAssets);
+    ~Audio();
+
     /// Decoded at once.
     SoundPtr loadSound(const std::string& file);
     /// Decoded while it plays.
@@ -29,7 +35,7 @@ public:
     /// Stops the sound wherever it plays, and lets go of it.
     void dispose(SoundPtr& sound);
 
-    /// Answers the channel, or 0 when nothing is played.
+    /// Answers the channel, or 0 when nothing is played. A channel that is busy keeps what it plays.
     int play(const SoundPtr& sound, PlayOptions options = {});
     bool isPlaying(int channel) const;
     void stop(int channel);
@@ -40,6 +46,21 @@ public:
     /// From 0 to 1. It holds for whatever the channel plays later.
     void setVolume(int channel, double volume);
     double volume(int channel) const;
+
+private:
+    struct Channel {
+        SoundPtr sound; ///< The last one played, which must outlast its playing.
+        double volume = 1;
+    };
+
+    static bool isChannel(int channel) { return channel >= 1 && channel <= CHANNEL_COUNT; }
+    int freeChannel() const;
+    SoundPtr reportIfLost(SoundPtr sound, const std::string& file);
+
+    Mixer& _mMixer;
+    LostAssets& _mLostAssets;
+    std::array<Channel, CHANNEL_COUNT> _mChannels;
+    int _mReservedCount = 0;
 };
 
 } // namespace platform

@@ -5,7 +5,9 @@
 
 #include "platform/Geometry.h"
 #include "platform/Handle.h"
+#include "platform/Listener.h"
 #include "platform/Touch.h"
+#include "platform/Transform.h"
 
 #include <memory>
 #include <optional>
@@ -15,8 +17,11 @@
 
 namespace platform {
 
+class Body;
+class Canvas;
 class Display;
 class Group;
+struct Paint;
 
 inline constexpr Vec2 TOP_LEFT{0, 0};
 inline constexpr Vec2 CENTER{0.5, 0.5};
@@ -69,6 +74,10 @@ public:
     double height() const { return size().y; }
     /// The upright box round the object on screen, in content units.
     Bounds contentBounds() const;
+    /// From the object's own coordinates, whose origin is its anchor, to content units.
+    Transform contentTransform() const;
+    /// The rectangle that size and anchor give, in the object's own coordinates.
+    Bounds ownBounds() const;
 
     /// Null for the stage and for a removed object.
     Group* parent() const { return _mParent; }
@@ -82,14 +91,30 @@ public:
     /// While the object is shown, holding `key` is a finger on it.
     void setKey(Key key);
 
+    /// Draws the object as part of a group that is drawn with `groupPaint`.
+    void draw(Canvas& canvas, const Paint& groupPaint) const;
+
     /// The name of the game object that this shows, if any.
     std::string ownerName;
 
 protected:
     explicit DisplayObject(Display& display);
 
+    Display& display() const { return _mDisplay; }
+
 private:
+    friend class Body;
     friend class Group;
+    friend class Input;
+    friend class Physics;
+
+    /// The origin of `paint` is the object's top left corner, or a group's origin.
+    virtual void drawContent(Canvas& canvas, const Paint& paint) const = 0;
+    virtual const Group* asGroup() const { return nullptr; }
+
+    Transform transformInGroup() const;
+    /// The box round what the object holds when its own coordinates go through `transform`; none for an empty group.
+    std::optional<Bounds> boundsUnder(const Transform& transform) const;
 
     Display& _mDisplay;
     Group* _mParent = nullptr;
@@ -100,6 +125,9 @@ private:
     double _mAlpha = 1;
     Color _mTint = WHITE;
     bool _mIsVisible = true;
+    Listener<bool(const TouchEvent&)> _mTouchListener;
+    std::optional<Key> _mKey;
+    Body* _mBody = nullptr;
 };
 
 /// Draws its children from first to last.
@@ -127,7 +155,17 @@ public:
     Vec2 size() const override;
 
 private:
+    friend class DisplayObject;
+    using Children = std::vector<std::unique_ptr<DisplayObject>>;
+
+    void drawContent(Canvas& canvas, const Paint& paint) const override;
+    const Group* asGroup() const override { return this; }
+
     void adopt(std::unique_ptr<DisplayObject> child);
+    std::unique_ptr<DisplayObject> release(const DisplayObject& child);
+    Children::iterator find(const DisplayObject& child);
+
+    Children _mChildren;
 };
 
 } // namespace platform

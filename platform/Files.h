@@ -24,6 +24,9 @@ public:
     [[nodiscard]] std::error_code write(std::string_view name, std::string_view content);
     /// Fails when `to` exists.
     [[nodiscard]] std::error_code rename(std::string_view from, std::string_view to);
+
+private:
+    std::filesystem::path _mFolder;
 };
 
 } // namespace platform

@@ -16,6 +16,13 @@ public:
     /// Stretches the picture.
     Image& setWidth(double width);
     Image& setHeight(double height);
+
+private:
+    void drawContent(Canvas& canvas, const Paint& paint) const override;
+
+    ImageSheetPtr _mSheet;
+    int _mFrame;
+    Vec2 _mSize;
 };
 
 /// Filled with its tint.
@@ -24,6 +31,11 @@ public:
     Rectangle(Display& display, Vec2 size);
 
     Vec2 size() const override;
+
+private:
+    void drawContent(Canvas& canvas, const Paint& paint) const override;
+
+    Vec2 _mSize;
 };
 
 } // namespace platform

@@ -8,11 +8,25 @@
 
 namespace platform {
 
+class Picture;
+
 class ImageSheet {
 public:
-    const SheetLayout& layout() const;
+    ImageSheet(SheetLayout layout, std::shared_ptr<Picture> picture);
+
+    const SheetLayout& layout() const { return _mLayout; }
+    Picture& picture() const { return *_mPicture; }
+    /// Throws for a frame that the sheet does not have.
+    const FrameRect& frame(int number) const;
+
+private:
+    SheetLayout _mLayout;
+    std::shared_ptr<Picture> _mPicture;
 };
 
 using ImageSheetPtr = std::shared_ptr<const ImageSheet>;
+
+/// Throws for a sheet that could not be loaded.
+ImageSheetPtr requireLoaded(ImageSheetPtr sheet);
 
 } // namespace platform

@@ -6,11 +6,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
+class b2Body;
+
 namespace platform {
+
+class Physics;
 
 enum class BodyType { Static, Kinematic, Dynamic };
 enum class PhysicsDrawMode { Normal, Hybrid, Debug };
@@ -40,6 +45,8 @@ enum class ContactPhase { Began, PreSolve, PostSolve };
 /// Owned by the simulation. It goes when it is removed, when its display object is, and when the simulation stops.
 class Body : public Trackable {
 public:
+    Body(Physics& physics, DisplayObject& object, b2Body& simulated);
+
     DisplayObject& displayObject() const;
 
     BodyType type() const;
@@ -57,11 +64,31 @@ public:
     /// Content units a second.
     Vec2 linearVelocity() const;
     void setLinearVelocity(Vec2 velocity);
+    /// Forces and impulses count their lengths in content units too.
     void applyForce(Vec2 force, Vec2 point);
     void applyImpulse(Vec2 impulse, Vec2 point);
 
     /// Also report this body's contacts in `phase`, at every step for as long as they last.
     void listenFor(ContactPhase phase);
+
+private:
+    friend class DisplayObject;
+    friend class Physics;
+
+    /// The object has been placed by hand, which wakes and stops a dynamic body.
+    void objectPlaced();
+    void followObject();
+    void moveObject();
+    void remove();
+    /// Throws for a body that has been removed.
+    b2Body& simulated() const;
+
+    Physics& _mPhysics;
+    DisplayObject& _mObject;
+    b2Body* _mSimulated;
+    bool _mIsBehindObject = false;
+    bool _mHearsPreSolve = false;
+    bool _mHearsPostSolve = false;
 };
 
 struct Contact {
@@ -78,6 +105,9 @@ struct Contact {
 
 class Physics {
 public:
+    Physics();
+    ~Physics();
+
     /// Makes a world if there is none, and lets it run.
     void start();
     /// Keeps the world but does not step it.
@@ -100,6 +130,25 @@ public:
 
     /// Contacts are reported after the step, so the listener may change the world. Both bodies are alive.
     void setContactListener(std::function<void(const Contact&)> listener);
+
+    /// Simulates one tick, if the world runs.
+    void step();
+    /// Frees the bodies that have been removed.
+    void freeRemoved();
+    void drawOutlines(Canvas& canvas) const;
+
+private:
+    class World;
+
+    void reportContacts();
+
+    std::unique_ptr<World> _mWorld;
+    std::vector<std::unique_ptr<Body>> _mBodies;
+    std::vector<std::unique_ptr<Body>> _mRemoved;
+    Listener<void(const Contact&)> _mContactListener;
+    Vec2 _mGravity{0, 9.8};
+    PhysicsDrawMode _mDrawMode = PhysicsDrawMode::Normal;
+    bool _mIsRunning = false;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/LostAssets.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Timers.h"
@@ -16,22 +17,32 @@
 
 namespace platform {
 
+/// What a host provides. All of it must outlast the platform.
+struct Devices {
+    Graphics& graphics;
+    Mixer& mixer;
+    Ads& ads;
+    Console& console;
+};
+
 class Platform {
 public:
-    const Clock& clock() const;
-    Timers& timers();
-    Random& random();
-    Display& display();
-    Input& input();
-    Audio& audio();
-    Physics& physics();
-    Files& files();
-    Ads& ads();
-    Console& console();
+    Platform(Devices devices, Vec2 contentSize, std::filesystem::path documentsFolder, std::uint64_t seed);
+
+    const Clock& clock() const { return _mClock; }
+    Timers& timers() { return _mTimers; }
+    Random& random() { return _mRandom; }
+    Display& display() { return _mDisplay; }
+    Input& input() { return _mInput; }
+    Audio& audio() { return _mAudio; }
+    Physics& physics() { return _mPhysics; }
+    Files& files() { return _mFiles; }
+    Ads& ads() { return _mDevices.ads; }
+    Console& console() { return _mDevices.console; }
 
     /// While off, the screen neither dims nor locks for want of touches.
-    void setIdleTimer(bool on);
-    bool isIdleTimerOn() const;
+    void setIdleTimer(bool on) { _mIsIdleTimerOn = on; }
+    bool isIdleTimerOn() const { return _mIsIdleTimerOn; }
 
     /// The per-frame event.
     void setFrameListener(std::function<void()> listener);
@@ -39,6 +50,21 @@ public:
     /// One sixtieth of a second: the clock moves on, then touches, due timers, sprite animation, the physics step
     /// and the per-frame event, in that order.
     void tick();
+    void draw(Canvas& canvas);
+
+private:
+    Devices _mDevices;
+    LostAssets _mLostAssets;
+    Clock _mClock;
+    Timers _mTimers;
+    Random _mRandom;
+    Files _mFiles;
+    Audio _mAudio;
+    Display _mDisplay;
+    Physics _mPhysics;
+    Input _mInput;
+    Listener<void()> _mFrameListener;
+    bool _mIsIdleTimerOn = true;
 };
 
 } // namespace platform

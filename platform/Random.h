@@ -18,6 +18,11 @@ public:
     const auto& pick(const List& list) {
         return *std::next(std::begin(list), between(1, static_cast<int>(std::size(list))) - 1);
     }
+
+private:
+    std::uint64_t next();
+
+    std::uint64_t _mState;
 };
 
 } // namespace platform

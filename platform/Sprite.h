@@ -16,6 +16,7 @@ public:
     /// Throws for a sheet that could not be loaded, for no sequence, and for a frame that the sheet does not have.
     Sprite(Display& display, ImageSheetPtr sheet, std::vector<SpriteSequence> sequences);
     Sprite(Display& display, ImageSheetPtr sheet, SpriteSequence sequence);
+    ~Sprite() override;
 
     /// Selects a sequence and rests on its first frame; a name that the sprite lacks only rewinds it.
     void setSequence(std::string_view name);
@@ -43,6 +44,23 @@ public:
 
     /// That of the frame shown.
     Vec2 size() const override;
+
+private:
+    friend class Display;
+
+    void drawContent(Canvas& canvas, const Paint& paint) const override;
+    void animate(double milliseconds);
+    const FrameRect& shownFrame() const;
+
+    ImageSheetPtr _mSheet;
+    std::vector<SpriteSequence> _mSequences;
+    std::size_t _mSelected = 0;
+    double _mProgress = 0; ///< Frames played of the present loop.
+    int _mLoopsPlayed = 0;
+    double _mTimeScale = 1;
+    bool _mIsPlaying = false;
+    bool _mHasEnded = false;
+    Listener<void()> _mEndListener;
 };
 
 } // namespace platform

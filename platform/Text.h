@@ -4,6 +4,7 @@
 #include "platform/DisplayObject.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +29,22 @@ public:
     void setFontSize(double size);
 
     Vec2 size() const override;
+
+private:
+    struct Row {
+        std::string text;
+        double width = 0;
+    };
+
+    void drawContent(Canvas& canvas, const Paint& paint) const override;
+    void layOut();
+    void addWrapped(std::string_view line);
+    double measure(std::string_view text) const;
+
+    std::string _mText;
+    TextStyle _mStyle;
+    std::vector<Row> _mRows;
+    double _mWidth = 0;
 };
 
 struct TextBoxStyle {
@@ -44,8 +61,18 @@ public:
 
     const std::string& text() const;
     void setText(std::string text);
+    /// Adds to the text, unless the box is full.
+    void type(const std::string& text);
+    void backspace();
 
     Vec2 size() const override;
+
+private:
+    void drawContent(Canvas& canvas, const Paint& paint) const override;
+    double measure(std::string_view text) const;
+
+    TextBoxStyle _mStyle;
+    std::string _mText;
 };
 
 } // namespace platform

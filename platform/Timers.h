@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +20,7 @@ public:
     using Callback = std::function<void()>;
 
     explicit Timers(const Clock& clock);
+    ~Timers();
 
     TimerId after(double delay, Callback callback);
     TimerId every(double interval, Callback callback, int count = FOREVER);
@@ -26,7 +29,23 @@ public:
     bool isPending(TimerId id) const;
     std::size_t pendingCount() const;
 
+    /// No timer fires twice in one call, and one that a callback starts waits for the next.
     void fireDue();
+
+private:
+    struct Timer {
+        TimerId id{};
+        double dueTime = 0;
+        double interval = 0;
+        int callsLeft = FOREVER;
+        std::shared_ptr<Callback> callback;
+    };
+
+    void fire(TimerId id);
+
+    const Clock& _mClock;
+    std::vector<Timer> _mTimers;
+    std::uint64_t _mLastId = 0;
 };
 
 /// Timers that end with their owner: a member of whatever their callbacks act on, which may then capture `this`.
@@ -42,6 +61,10 @@ public:
     void cancel(TimerId id);
     void cancelAll();
     bool isPending(TimerId id) const;
+
+private:
+    Timers& _mTimers;
+    std::vector<TimerId> _mStarted;
 };
 
 } // namespace platform

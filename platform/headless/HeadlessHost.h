@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,15 @@ public:
     const std::vector<std::string>& reportedErrors() const;
     /// Forgets the sounds, ad calls and lines noted so far.
     void clearRecords();
+
+protected:
+    HeadlessHost(HeadlessOptions options, std::unique_ptr<Graphics> graphics);
+
+    Graphics& graphics();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _mParts;
 };
 
 } // namespace platform
