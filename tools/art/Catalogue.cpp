@@ -1,9 +1,12 @@
 #include "tools/art/Catalogue.h"
 
+#include "tools/art/ui/InterfaceJobs.h"
+
 namespace art {
 
 Jobs catalogue() {
     Jobs jobs;
+    addInterfaceJobs(jobs);
     return jobs;
 }
 

@@ -1,0 +1,17 @@
+#include "tools/art/ui/InterfaceJobs.h"
+
+#include "tools/art/ui/BattleProps.h"
+#include "tools/art/ui/Controls.h"
+#include "tools/art/ui/Panels.h"
+#include "tools/art/ui/Titles.h"
+
+namespace art {
+
+void addInterfaceJobs(Jobs& jobs) {
+    ui::addTitleJobs(jobs);
+    ui::addControlJobs(jobs);
+    ui::addPanelJobs(jobs);
+    ui::addBattlePropJobs(jobs);
+}
+
+} // namespace art
