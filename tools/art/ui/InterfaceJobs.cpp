@@ -2,6 +2,7 @@
 
 #include "tools/art/ui/BattleProps.h"
 #include "tools/art/ui/Controls.h"
+#include "tools/art/ui/Narrator.h"
 #include "tools/art/ui/Panels.h"
 #include "tools/art/ui/Titles.h"
 
@@ -12,6 +13,7 @@ void addInterfaceJobs(Jobs& jobs) {
     ui::addControlJobs(jobs);
     ui::addPanelJobs(jobs);
     ui::addBattlePropJobs(jobs);
+    ui::addNarratorJobs(jobs);
 }
 
 } // namespace art
