@@ -2,6 +2,7 @@
 
 #include "tools/art/ui/BattleProps.h"
 #include "tools/art/ui/Controls.h"
+#include "tools/art/ui/LoadScreen.h"
 #include "tools/art/ui/Narrator.h"
 #include "tools/art/ui/Panels.h"
 #include "tools/art/ui/Titles.h"
@@ -13,6 +14,7 @@ void addInterfaceJobs(Jobs& jobs) {
     ui::addControlJobs(jobs);
     ui::addPanelJobs(jobs);
     ui::addBattlePropJobs(jobs);
+    ui::addLoadScreenJobs(jobs);
     ui::addNarratorJobs(jobs);
 }
 

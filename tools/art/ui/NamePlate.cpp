@@ -1,0 +1,66 @@
+#include "tools/art/ui/NamePlate.h"
+
+#include "tools/art/paint/Cel.h"
+#include "tools/art/paint/Lettering.h"
+#include "tools/art/paint/Noise.h"
+#include "tools/art/ui/Materials.h"
+
+#include <array>
+
+namespace art::ui {
+namespace {
+
+struct Billing {
+    const char* name = nullptr;
+    const char* country = nullptr;
+    Colour colour;
+};
+
+constexpr Vec2 PLATE_SIZE{320, 136};
+
+const Billing& billingOf(zorvane::FighterId playable) {
+    static constexpr std::array<Billing, zorvane::PLAYABLE_FIGHTERS.size()> BILLINGS{{
+        {"Wembara", "NIGERIA", rgb(0x1f9a58)},
+        {"Tesona", "GHANA", rgb(0xd8481c)},
+        {"Lorun", "KENYA", rgb(0xc01f3c)},
+        {"Sekhoran", "EGYPT", rgb(0x2460c8)},
+        {"Tuvo", "SOUTH AFRICA", rgb(0x129aa8)},
+        {"Safari", "ETHIOPIA", rgb(0x7a3cc0)},
+    }};
+    return BILLINGS.at(static_cast<std::size_t>(playable) - 1);
+}
+
+/// One stroke of a broad, half-dry brush.
+Shape sweep(std::uint32_t seed) {
+    Dice dice(seed);
+    Shape bristles;
+    for (double y = -36; y <= 36; y += 4) {
+        const double reach = 152 - y * y / 50;
+        const double left = -reach + dice.between(0, 22);
+        const double right = reach - dice.between(0, 26);
+        bristles += ribbon({{left, y + 4}, {0, y - 2}, {right, y - 3}}, {0.5, 8, 9, 9, 9, 9, 9, 7, 0.5});
+    }
+    return bristles;
+}
+
+} // namespace
+
+Colour colourOf(zorvane::FighterId playable) {
+    return billingOf(playable).colour;
+}
+
+void paintNamePlate(Canvas& canvas, zorvane::FighterId playable) {
+    const auto& [name, country, colour] = billingOf(playable);
+    const double scale = std::min(canvas.width() / PLATE_SIZE.x, canvas.height() / PLATE_SIZE.y);
+    canvas.placed({{canvas.centre().x, scale * PLATE_SIZE.y / 2}, -3, scale}, [&] {
+        cel(canvas, sweep(static_cast<std::uint32_t>(playable)).moved({0, -6}),
+            wash(-44, 36, {lit(colour, 0.12), colour, shaded(colour, 0.45)}), {.depth = 0, .ink = 4});
+        const Shape caption = lettering(country, 21, 0.14);
+        const double half = caption.bounds().width() / 2 + 18;
+        plaque(canvas, chamferedBox({-half, 28, half, 58}, 8), EBONY, 2.5);
+        canvas.fill(fitted(caption, {18 - half, 33, half - 18, 53}), IVORY);
+        raisedText(canvas, name, {-146, -58, 146, 31}, goldRelief(), 4);
+    });
+}
+
+} // namespace art::ui
