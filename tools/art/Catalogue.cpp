@@ -1,11 +1,13 @@
 #include "tools/art/Catalogue.h"
 
+#include "tools/art/stages/StageJobs.h"
 #include "tools/art/ui/InterfaceJobs.h"
 
 namespace art {
 
 Jobs catalogue() {
     Jobs jobs;
+    addStageJobs(jobs);
     addInterfaceJobs(jobs);
     return jobs;
 }

@@ -6,11 +6,7 @@ namespace {
 constexpr double UINT32_RANGE = 4294967296.0;
 
 double latticeValue(int x, int y, std::uint32_t seed) {
-    std::uint32_t hash = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^
-                         (seed + 1) * 0xcb1ab31fu;
-    hash = (hash ^ hash >> 16) * 0x7feb352du;
-    hash = (hash ^ hash >> 15) * 0x846ca68bu;
-    return 2.0 * (hash ^ hash >> 16) / UINT32_RANGE - 1;
+    return 2.0 * latticeHash(x, y, seed) / UINT32_RANGE - 1;
 }
 
 } // namespace

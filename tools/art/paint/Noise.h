@@ -23,6 +23,15 @@ private:
     std::mt19937 _mEngine;
 };
 
+/// A scrambled number that belongs to a corner of the whole-numbered lattice.
+constexpr std::uint32_t latticeHash(int x, int y, std::uint32_t seed) {
+    std::uint32_t hash = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^
+                         (seed + 1) * 0xcb1ab31fu;
+    hash = (hash ^ hash >> 16) * 0x7feb352du;
+    hash = (hash ^ hash >> 15) * 0x846ca68bu;
+    return hash ^ hash >> 16;
+}
+
 /// Smooth noise from -1 to 1 with about one bump to a unit.
 double noise(Vec2 point, std::uint32_t seed = 0);
 
