@@ -1,0 +1,70 @@
+#include "comvandrelengine/classes/scene/GameObject.h"
+
+#include "comvandrelengine/classes/core/EngineError.h"
+#include "comvandrelengine/classes/scene/GameSceneManager.h"
+
+namespace vandrel {
+
+GameObject::GameObject(PhysicsSystem& physics, std::string name, platform::DisplayObject& displayObject,
+                       CollisionSettings settings)
+    : Subclass(physics, displayObject, settings), _mName(std::move(name)), _mDisplayObject(displayObject) {
+    ownerName = _mName;
+    displayObject.ownerName = _mName;
+}
+
+void GameObject::setPosition(Vec2 position) {
+    if (!isRegisteredForCollision() || getSimulationType() != DYNAMIC_OBJECT)
+        CollisionObject::setPosition(position);
+}
+
+void GameObject::translate(Vec2 step) {
+    if (!isRegisteredForCollision() || getSimulationType() == STATIC_OBJECT)
+        setPosition(getPosition() + step);
+    else
+        moveBody(step);
+}
+
+void GameObject::rotate(double degrees, Vec2 center) {
+    const Vec2 arm = getPosition() - center;
+    const double cosine = std::cos(EngineMath::radians(degrees));
+    const double sine = std::sin(EngineMath::radians(degrees));
+    setPosition(center + Vec2{arm.x * cosine - arm.y * sine, arm.x * sine + arm.y * cosine});
+}
+
+void GameObject::rotateDisplayObject(double degrees) {
+    _mDisplayObject->setRotation(_mDisplayObject->rotation() + degrees);
+}
+
+void GameObject::setPivot(Vec2 pivot) {
+    const auto orMiddle = [](double share) { return share >= 0 && share <= 1 ? share : 0.5; };
+    _mDisplayObject->setAnchor({orMiddle(pivot.x), orMiddle(pivot.y)});
+}
+
+void GameObject::setFacingDirection(FacingDirection facing) {
+    if (facing != opposite(_mCurrentFacingDirection))
+        return;
+    _mCurrentFacingDirection = facing;
+    mirror();
+}
+
+void GameObject::forceToForeground(GameSceneManager& scenes) {
+    if (Scene* scene = scenes.getActiveScene())
+        scene->getLayer(SCENE_FORGROUND_LAYER).insert(getDisplayObject());
+}
+
+void GameObject::update(double dt) {
+    if (_mUpdate)
+        _mUpdate(dt);
+    else
+        classUpdate(dt);
+}
+
+void GameObject::classUpdate(double) {
+    throw EngineError("GameObject::update is a virtual method and must be implemented by derived type! " + _mName);
+}
+
+const char* GameObject::missingCollisionHandlerError() const {
+    return "GameObject CollisionObject:onCollision virtual method must be implemented by derived type!";
+}
+
+} // namespace vandrel
