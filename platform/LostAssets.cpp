@@ -4,11 +4,15 @@
 
 namespace platform {
 
+std::string describeLoss(const std::string& file) {
+    return "Missing or corrupt: " + file;
+}
+
 void LostAssets::report(const std::string& file) {
     if (std::ranges::find(_mReported, file) != _mReported.end())
         return;
     _mReported.push_back(file);
-    _mConsole.reportError("Missing or corrupt: " + file);
+    _mConsole.reportError(describeLoss(file));
 }
 
 } // namespace platform

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+/// What the player is told of a file that cannot be loaded.
+std::string describeLoss(const std::string& file);
+
 class LostAssets {
 public:
     explicit LostAssets(Console& console) : _mConsole(console) {}

@@ -2,17 +2,28 @@
 #pragma once
 
 #include "platform/headless/HeadlessHost.h"
+#include "platform/sdl/Counters.h"
 
 #include <filesystem>
 
 namespace platform {
 
+class SdlGraphics;
+
 class OffscreenHost : public HeadlessHost {
 public:
     explicit OffscreenHost(HeadlessOptions options = {}, int pixelWidth = 1136, int pixelHeight = 640);
 
+    /// Draws the display tree as it stands, and returns when the last pixel is filled.
+    void draw();
     /// Draws the display tree as it stands and writes it as a PNG.
     void saveScreenshot(const std::filesystem::path& file);
+    /// One pixel of the frame that was drawn last.
+    Color pixel(int x, int y);
+    const Counters& counters();
+
+private:
+    SdlGraphics& sdlGraphics();
 };
 
 } // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/sdl/AssetFolder.h"
+
+#include "platform/Files.h"
+#include "platform/sdl/Sdl.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t LARGEST_ASSET = 256 << 20;
+
+} // namespace
+
+AssetFolder::AssetFolder(Counters& counters)
+    : _mCounters(counters),
+      _mFolder(SdlPtr<char, SDL_free>(orThrow(SDL_GetBasePath(), "find the game's folder")).get()) {}
+
+std::filesystem::path AssetFolder::locate(const std::string& file) {
+    ++_mCounters.filesRead;
+    return _mFolder / file;
+}
+
+std::string AssetFolder::read(const std::string& file) {
+    const std::filesystem::path path = locate(file);
+    return Files(path.parent_path()).read(path.filename().string(), LARGEST_ASSET).value_or("");
+}
+
+} // namespace platform

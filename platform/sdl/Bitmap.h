@@ -1,0 +1,30 @@
+// Pixels in main memory, on their way to a texture.
+#pragma once
+
+#include "platform/sdl/Sdl.h"
+
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+/// Alpha is not premultiplied.
+struct Rgba {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    friend auto operator<=>(const Rgba&, const Rgba&) = default;
+};
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels; ///< Row by row.
+
+    TexturePtr upload(SDL_Renderer& renderer) const;
+};
+
+} // namespace platform

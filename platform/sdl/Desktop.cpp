@@ -1,0 +1,48 @@
+#include "platform/sdl/Desktop.h"
+
+#include <SDL_messagebox.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+/// Empty unless the variable holds a whole path.
+std::filesystem::path folderIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/' ? value : "";
+}
+
+std::filesystem::path homeFolder() {
+    if (auto home = folderIn("HOME"); !home.empty())
+        return home;
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_dir : "/";
+}
+
+bool isErrorStreamRead() {
+    struct stat stream {};
+    return isatty(STDERR_FILENO) || (fstat(STDERR_FILENO, &stream) == 0 && S_ISFIFO(stream.st_mode));
+}
+
+} // namespace
+
+std::filesystem::path userDataFolder(const std::string& name) {
+    const std::filesystem::path data = folderIn("XDG_DATA_HOME");
+    return (data.empty() ? homeFolder() / ".local/share" : data) / name;
+}
+
+void showFatalError(const std::string& title, const std::string& text) {
+    std::cerr << text << std::endl;
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (hasDisplay && !isErrorStreamRead())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#include "platform/sdl/DrawList.h"
+
+namespace platform {
+
+namespace {
+
+/// In pixels. Cutting round anything smaller would cost more than it saves.
+constexpr std::int64_t SMALLEST_COVER = 3000;
+
+SDL_FPoint toPoint(Vec2 v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y)};
+}
+
+} // namespace
+
+bool keepsAxes(const Transform& transform) {
+    const auto isOnAnAxis = [](Vec2 v) { return std::abs(v.x * v.y) < 1e-9 * (v.x * v.x + v.y * v.y); };
+    return isOnAnAxis(transform.xAxis) && isOnAnAxis(transform.yAxis);
+}
+
+void DrawList::begin(const PixelBox& view) {
+    _mView = view;
+    _mQuads.clear();
+}
+
+bool DrawList::isInView(const Bounds& pixels) const {
+    return !PixelBox::within(pixels).clippedTo(_mView).isEmpty();
+}
+
+void DrawList::add(const Quad& quad) {
+    if (quad.color.a != SDL_ALPHA_TRANSPARENT)
+        _mQuads.push_back(quad);
+}
+
+void DrawList::draw(SDL_Renderer& renderer, Counters& counters) {
+    findVisiblePieces();
+
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
+    const SDL_Rect clip{_mView.left, _mView.top, _mView.width(), _mView.height()};
+    SDL_RenderSetClipRect(&renderer, &clip);
+
+    counters.pixelsFilled = counters.pixelsBlended = 0;
+    for (auto piece = _mPieces.rbegin(); piece != _mPieces.rend(); ++piece) {
+        const Quad& quad = *piece->quad;
+        addTriangles(*piece);
+        counters.pixelsFilled += piece->box.area();
+        counters.pixelsBlended += quad.isOpaque ? 0 : piece->box.area();
+        const auto next = piece + 1;
+        if (next == _mPieces.rend() || next->quad->texture != quad.texture || next->quad->isOpaque != quad.isOpaque)
+            flush(renderer, quad);
+    }
+}
+
+void DrawList::findVisiblePieces() {
+    _mCovers.clear();
+    _mPieces.clear();
+    for (auto quad = _mQuads.rbegin(); quad != _mQuads.rend(); ++quad) {
+        const PixelBox box = PixelBox::within(quad->toScreen.apply(quad->area)).clippedTo(_mView);
+        const std::size_t piecesBefore = _mPieces.size();
+        addUncovered(*quad, box, 0);
+        if (_mPieces.size() == piecesBefore)
+            continue;
+        if (!keepsAxes(quad->toScreen)) {
+            _mPieces.resize(piecesBefore);
+            _mPieces.push_back({&*quad, box});
+        } else if (quad->isOpaque && box.area() >= SMALLEST_COVER) {
+            _mCovers.push_back(box);
+        }
+    }
+}
+
+void DrawList::addUncovered(const Quad& quad, const PixelBox& box, std::size_t firstCover) {
+    if (box.isEmpty())
+        return;
+    for (std::size_t index = firstCover; index < _mCovers.size(); ++index) {
+        const PixelBox hidden = box.clippedTo(_mCovers[index]);
+        if (hidden.isEmpty())
+            continue;
+        addUncovered(quad, {box.left, box.top, box.right, hidden.top}, index + 1);
+        addUncovered(quad, {box.left, hidden.top, hidden.left, hidden.bottom}, index + 1);
+        addUncovered(quad, {hidden.right, hidden.top, box.right, hidden.bottom}, index + 1);
+        addUncovered(quad, {box.left, hidden.bottom, box.right, box.bottom}, index + 1);
+        return;
+    }
+    _mPieces.push_back({&quad, box});
+}
+
+void DrawList::addTriangles(const Piece& piece) {
+    const Quad& quad = *piece.quad;
+    const bool isCut = keepsAxes(quad.toScreen);
+    const auto vertexAt = [&](Vec2 corner) -> SDL_Vertex {
+        const Vec2 read = isCut ? quad.toScreen.unapply(corner).value_or(Vec2{}) : corner;
+        return {toPoint(isCut ? corner : quad.toScreen.apply(corner)), quad.color,
+                toPoint({std::clamp(read.x, quad.readable.xMin, quad.readable.xMax),
+                         std::clamp(read.y, quad.readable.yMin, quad.readable.yMax)})};
+    };
+    const Bounds edges = isCut ? piece.box.bounds() : quad.area;
+    const SDL_Vertex topLeft = vertexAt({edges.xMin, edges.yMin});
+    const SDL_Vertex bottomRight = vertexAt({edges.xMax, edges.yMax});
+    _mVertices.insert(_mVertices.end(), {topLeft, vertexAt({edges.xMax, edges.yMin}), bottomRight, topLeft, bottomRight,
+                                         vertexAt({edges.xMin, edges.yMax})});
+}
+
+void DrawList::flush(SDL_Renderer& renderer, const Quad& material) {
+    const SDL_BlendMode mode = material.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (material.texture)
+        SDL_SetTextureBlendMode(material.texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(&renderer, mode);
+    SDL_RenderGeometry(&renderer, material.texture, _mVertices.data(), static_cast<int>(_mVertices.size()), nullptr, 0);
+    _mVertices.clear();
+}
+
+} // namespace platform

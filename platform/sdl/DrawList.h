@@ -1,0 +1,54 @@
+// One frame's quads, from the bottom up. Without a graphics card every pixel costs, so the list is cut down to what
+// can be seen before it goes to the renderer: nothing outside the view, and nothing behind a large opaque quad.
+#pragma once
+
+#include "platform/Transform.h"
+#include "platform/sdl/Counters.h"
+#include "platform/sdl/PixelBox.h"
+#include "platform/sdl/Sdl.h"
+
+#include <vector>
+
+namespace platform {
+
+struct Quad {
+    SDL_Texture* texture = nullptr; ///< None for plain colour.
+    Bounds area{0, 0, 1, 1};        ///< In texture coordinates.
+    Bounds readable{0, 0, 1, 1};    ///< Texture coordinates are kept within this.
+    Transform toScreen;             ///< From texture coordinates to pixels.
+    SDL_Color color{};
+    bool isOpaque = false;
+};
+
+/// Whether edges that are level or upright stay one or the other.
+bool keepsAxes(const Transform& transform);
+
+class DrawList {
+public:
+    /// Starts a frame that shows only `view`.
+    void begin(const PixelBox& view);
+    /// Whether anything within these pixels could be seen.
+    bool isInView(const Bounds& pixels) const;
+    void add(const Quad& quad);
+    void draw(SDL_Renderer& renderer, Counters& counters);
+
+private:
+    /// What can be seen of a quad. A turned quad is not cut, and `box` is only the box round it.
+    struct Piece {
+        const Quad* quad;
+        PixelBox box;
+    };
+
+    void findVisiblePieces();
+    void addUncovered(const Quad& quad, const PixelBox& box, std::size_t firstCover);
+    void addTriangles(const Piece& piece);
+    void flush(SDL_Renderer& renderer, const Quad& material);
+
+    PixelBox _mView;
+    std::vector<Quad> _mQuads;
+    std::vector<PixelBox> _mCovers;
+    std::vector<Piece> _mPieces; ///< From the top down.
+    std::vector<SDL_Vertex> _mVertices;
+};
+
+} // namespace platform

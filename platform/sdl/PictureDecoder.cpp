@@ -1,0 +1,50 @@
+#include "platform/sdl/PictureDecoder.h"
+
+#include "platform/LostAssets.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int WORKER_COUNT = 3;
+
+std::vector<Island> decodeNow(const std::string& png, const std::string& file) {
+    try {
+        PngReader reader(png);
+        return cutIntoIslands(reader);
+    } catch (const CorruptPng&) {
+        throw std::runtime_error(describeLoss(file));
+    }
+}
+
+} // namespace
+
+PictureDecoder::PictureDecoder() {
+    for (int worker = 0; worker < WORKER_COUNT; ++worker)
+        _mWorkers.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+std::future<std::vector<Island>> PictureDecoder::decode(std::weak_ptr<const std::string> png, std::string file) {
+    Job job([wanted = std::move(png), name = std::move(file)] {
+        const auto bytes = wanted.lock();
+        return bytes ? decodeNow(*bytes, name) : std::vector<Island>();
+    });
+    auto islands = job.get_future();
+    const std::lock_guard lock(_mMutex);
+    _mJobs.push_back(std::move(job));
+    _mHasJobs.notify_one();
+    return islands;
+}
+
+void PictureDecoder::work(std::stop_token stop) {
+    std::unique_lock lock(_mMutex);
+    while (_mHasJobs.wait(lock, stop, [this] { return !_mJobs.empty(); })) {
+        Job job = std::move(_mJobs.front());
+        _mJobs.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/sdl/PngReader.h"
+
+#include <png.h>
+#include <zlib.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1A\n";
+/// A chunk is its length, its type, its data and a checksum of the last two.
+constexpr std::size_t FIELD_SIZE = 4;
+constexpr png_uint_32 LONGEST_SIDE = 8192;
+
+std::uint32_t readBigEndian(std::string_view bytes) {
+    return png_get_uint_32(reinterpret_cast<png_const_bytep>(bytes.data()));
+}
+
+void supplyBytes(png_structp png, png_bytep target, std::size_t count) {
+    auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
+    if (count > unread.size())
+        png_longjmp(png, 1);
+    unread.remove_prefix(unread.copy(reinterpret_cast<char*>(target), count));
+}
+
+} // namespace
+
+bool isIntactPng(std::string_view bytes) {
+    if (!bytes.starts_with(SIGNATURE))
+        return false;
+    bytes.remove_prefix(SIGNATURE.size());
+    bool hasPixels = false;
+    while (bytes.size() >= 3 * FIELD_SIZE) {
+        const std::size_t length = readBigEndian(bytes);
+        if (length > bytes.size() - 3 * FIELD_SIZE)
+            return false;
+        const std::string_view chunk = bytes.substr(FIELD_SIZE, FIELD_SIZE + length);
+        bytes.remove_prefix(FIELD_SIZE + chunk.size());
+        if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) != readBigEndian(bytes))
+            return false;
+        if (chunk.starts_with("IHDR") && chunk.back() != PNG_INTERLACE_NONE)
+            return false;
+        if (chunk.starts_with("IEND"))
+            return hasPixels;
+        hasPixels |= chunk.starts_with("IDAT");
+        bytes.remove_prefix(FIELD_SIZE);
+    }
+    return false;
+}
+
+PngReader::State::~State() {
+    png_destroy_read_struct(&png, &info, nullptr);
+}
+
+PngReader::PngReader(std::string_view bytes) : _mUnread(bytes) {
+    _mState.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    _mState.info = png_create_info_struct(_mState.png);
+    if (!_mState.info)
+        throw std::bad_alloc();
+    readHeader();
+}
+
+void PngReader::readHeader() {
+    if (setjmp(png_jmpbuf(_mState.png)))
+        throw CorruptPng();
+    png_set_read_fn(_mState.png, &_mUnread, supplyBytes);
+    png_set_user_limits(_mState.png, LONGEST_SIDE, LONGEST_SIDE);
+    // The chunks' checksums have been tested, so the pixels' own would only cost time.
+    png_set_option(_mState.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(_mState.png, _mState.info);
+    png_set_expand(_mState.png);
+    png_set_strip_16(_mState.png);
+    png_set_gray_to_rgb(_mState.png);
+    png_set_add_alpha(_mState.png, SDL_ALPHA_OPAQUE, PNG_FILLER_AFTER);
+    png_read_update_info(_mState.png, _mState.info);
+}
+
+int PngReader::width() const {
+    return static_cast<int>(png_get_image_width(_mState.png, _mState.info));
+}
+
+int PngReader::height() const {
+    return static_cast<int>(png_get_image_height(_mState.png, _mState.info));
+}
+
+void PngReader::readRow(Rgba* pixels) {
+    if (setjmp(png_jmpbuf(_mState.png)))
+        throw CorruptPng();
+    png_read_row(_mState.png, reinterpret_cast<png_bytep>(pixels), nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/sdl/SdlGraphics.h"
+
+#include "platform/Platform.h"
+#include "platform/Text.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace platform {
+
+namespace {
+
+/// Beyond these sizes in pixels a row of text is stretched, which keeps its texture within any driver's limit.
+constexpr double LARGEST_LETTERING = 400;
+constexpr double WIDEST_LETTERING = 8000;
+
+std::uint8_t toByte(double share) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0, 1.0) * 255));
+}
+
+Rgba toRgba(Color color) {
+    return {toByte(color.r), toByte(color.g), toByte(color.b), SDL_ALPHA_OPAQUE};
+}
+
+SDL_Color toSdl(Color color, double alpha) {
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(alpha)};
+}
+
+} // namespace
+
+SdlGraphics::SdlGraphics(const WindowOptions& options, double sideBleed) : _mSideBleed(sideBleed), _mWindow(options) {}
+
+std::shared_ptr<Picture> SdlGraphics::loadPicture(const std::string& file) {
+    if (auto loaded = _mPictures[file].lock())
+        return loaded;
+    std::string png = _mAssets.read(file);
+    if (!isIntactPng(png))
+        return nullptr;
+    auto picture = std::make_shared<SdlPicture>(std::move(png), file, _mDecoder);
+    _mPictures[file] = picture;
+    return picture;
+}
+
+double SdlGraphics::measureText(std::string_view row, const std::string&, double size) {
+    return _mTypeface.measure(row, size);
+}
+
+void SdlGraphics::draw(Platform& platform) {
+    const Vec2 content = platform.display().contentSize();
+    const Vec2 screen = _mWindow.pixelSize();
+    _mContentToScreen = letterbox(content, screen);
+    const Bounds painted = _mContentToScreen.apply(Bounds{-_mSideBleed, 0, content.x + _mSideBleed, content.y});
+
+    _mDrawList.begin(PixelBox::within(painted).clippedTo(PixelBox::within({0, 0, screen.x, screen.y})));
+    platform.draw(*this);
+    uploadDecodedPictures();
+    _mDrawList.draw(_mWindow.renderer(), _mCounters);
+    _mTexts.endFrame();
+}
+
+void SdlGraphics::uploadDecodedPictures() {
+    _mCounters.picturesPending = 0;
+    _mCounters.pictureBytes = 0;
+    for (const auto& [file, loaded] : _mPictures) {
+        const auto picture = loaded.lock();
+        if (picture && picture->isPending()) {
+            ++_mCounters.picturesPending;
+        } else if (picture) {
+            picture->upload(_mWindow.renderer());
+            _mCounters.pictureBytes += picture->textureBytes();
+        }
+    }
+}
+
+void SdlGraphics::drawFrame(Picture& picture, const FrameRect& frame, const Paint& paint) {
+    const Transform toScreen = _mContentToScreen * paint.transform;
+    if (!_mDrawList.isInView(toScreen.apply(PixelBox{0, 0, frame.width, frame.height}.bounds())))
+        return;
+    auto& textures = static_cast<SdlPicture&>(picture);
+    textures.upload(_mWindow.renderer());
+    textures.addFrame(_mDrawList, frame, toScreen, toSdl(paint.color, paint.alpha));
+}
+
+void SdlGraphics::drawRectangle(Vec2 size, const Paint& paint) {
+    const SDL_Color color = toSdl(paint.color, paint.alpha);
+    const Transform toScreen = _mContentToScreen * paint.transform * Transform::placing({}, size);
+    _mDrawList.add({.toScreen = toScreen, .color = color, .isOpaque = color.a == SDL_ALPHA_OPAQUE});
+}
+
+void SdlGraphics::drawText(const std::string& row, const TextStyle& style, const Paint& paint) {
+    const Transform toScreen = _mContentToScreen * paint.transform;
+    // No letter is wider than the text's size, and no swash reaches further.
+    const double widest = static_cast<double>(row.size() + 1) * style.size;
+    if (row.empty() || !_mDrawList.isInView(toScreen.apply(Bounds{-style.size, -style.size, widest, 2 * style.size})))
+        return;
+
+    const double magnification =
+        std::max(std::hypot(toScreen.xAxis.x, toScreen.xAxis.y), std::hypot(toScreen.yAxis.x, toScreen.yAxis.y));
+    const double pixelsPerUnit = std::min({magnification, LARGEST_LETTERING / style.size, WIDEST_LETTERING / widest});
+    const TextCache::Row& cached = _mTexts.find({row, style.size * pixelsPerUnit, style.strokeWidth / 2 * pixelsPerUnit,
+                                                 toRgba(paint.color), toRgba(style.strokeColor)});
+    if (!cached.texture)
+        return;
+
+    Transform placed =
+        toScreen * Transform::placing(cached.corner * (1 / pixelsPerUnit), cached.size * (1 / pixelsPerUnit));
+    // On whole pixels the letters stay sharp.
+    placed.origin = {std::round(placed.origin.x), std::round(placed.origin.y)};
+    _mDrawList.add({.texture = cached.texture.get(), .toScreen = placed, .color = toSdl(WHITE, paint.alpha)});
+}
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#include "platform/sdl/SdlPicture.h"
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+/// From texture coordinates to the picture's pixels.
+Transform textureToPicture(const Island& island) {
+    const Bounds box = island.bitmapBox.bounds();
+    return Transform::placing({box.xMin, box.yMin}, {box.width(), box.height()});
+}
+
+Bounds inTexture(const Bounds& pixels, const Island& island) {
+    const Bounds box = island.bitmapBox.bounds();
+    return {(pixels.xMin - box.xMin) / box.width(), (pixels.yMin - box.yMin) / box.height(),
+            (pixels.xMax - box.xMin) / box.width(), (pixels.yMax - box.yMin) / box.height()};
+}
+
+/// Filtering beyond the centres of a frame's outermost pixels would mix in the neighbouring frame.
+Bounds pixelCentres(const PixelBox& box) {
+    return {box.left + 0.5, box.top + 0.5, box.right - 0.5, box.bottom - 0.5};
+}
+
+} // namespace
+
+SdlPicture::SdlPicture(std::string png, const std::string& file, PictureDecoder& decoder)
+    : _mPng(std::make_shared<const std::string>(std::move(png))), _mDecoded(decoder.decode(_mPng, file)) {}
+
+bool SdlPicture::isPending() const {
+    return _mDecoded.valid() && _mDecoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void SdlPicture::upload(SDL_Renderer& renderer) {
+    if (!_mDecoded.valid())
+        return;
+    _mIslands = _mDecoded.get();
+    _mPng.reset();
+    for (Island& island : _mIslands)
+        _mTextures.push_back(std::exchange(island.bitmap, {}).upload(renderer));
+}
+
+std::int64_t SdlPicture::textureBytes() const {
+    std::int64_t pixels = 0;
+    for (const Island& island : _mIslands)
+        pixels += island.bitmapBox.area();
+    return pixels * std::int64_t{sizeof(Rgba)};
+}
+
+void SdlPicture::addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color) const {
+    const PixelBox frameBox{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
+    const Transform pictureToScreen = toScreen * Transform::placing({-frameBox.bounds().xMin, -frameBox.bounds().yMin});
+    for (std::size_t index = 0; index < _mIslands.size(); ++index) {
+        const Island& island = _mIslands[index];
+        const PixelBox part = island.box.clippedTo(frameBox);
+        if (part.isEmpty())
+            continue;
+        Quad quad{.texture = _mTextures[index].get(),
+                  .area = inTexture(part.bounds(), island),
+                  .readable = inTexture(pixelCentres(frameBox.clippedTo(island.bitmapBox)), island),
+                  .toScreen = pictureToScreen * textureToPicture(island),
+                  .color = color};
+
+        // Regions that were turned could show cracks where they meet.
+        if (!keepsAxes(toScreen)) {
+            list.add(quad);
+            continue;
+        }
+        for (const Region& region : island.regions)
+            if (const PixelBox box = region.box.clippedTo(part); !box.isEmpty()) {
+                quad.area = inTexture(box.bounds(), island);
+                quad.isOpaque = region.isOpaque && color.a == SDL_ALPHA_OPAQUE;
+                list.add(quad);
+            }
+    }
+}
+
+} // namespace platform

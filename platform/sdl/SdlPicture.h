@@ -1,0 +1,30 @@
+// A picture file as textures, one for each of its islands. It keeps no pixels in main memory once it is uploaded.
+#pragma once
+
+#include "platform/Graphics.h"
+#include "platform/sdl/DrawList.h"
+#include "platform/sdl/PictureDecoder.h"
+
+namespace platform {
+
+class SdlPicture final : public Picture {
+public:
+    SdlPicture(std::string png, const std::string& file, PictureDecoder& decoder);
+
+    /// True while the decoder has not finished.
+    bool isPending() const;
+    /// Waits for the decoder if it has to. A second call does nothing.
+    void upload(SDL_Renderer& renderer);
+    std::int64_t textureBytes() const;
+
+    /// `toScreen` counts from the frame's top left corner.
+    void addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color) const;
+
+private:
+    std::shared_ptr<const std::string> _mPng;
+    std::future<std::vector<Island>> _mDecoded;
+    std::vector<Island> _mIslands;
+    std::vector<TexturePtr> _mTextures;
+};
+
+} // namespace platform

@@ -1,0 +1,131 @@
+#include "platform/sdl/WindowHost.h"
+
+#include "platform/TickPacer.h"
+#include "platform/sdl/InputRelay.h"
+#include "platform/sdl/SdlGraphics.h"
+#include "platform/sdl/SdlMixer.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr Milliseconds MINIMISED_NAP{50};
+
+double realTime() {
+    return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Shows nothing and contacts nobody.
+class NoAds final : public Ads {
+public:
+    void initialize(const std::string&, const std::string&, Listener) override {}
+    void show(const std::string&, const AdPlacement&) override {}
+    void hide() override {}
+};
+
+class StandardConsole final : public Console {
+public:
+    void print(std::string_view line) override { std::cout << line << std::endl; }
+    void reportError(std::string_view line) override { std::cerr << line << std::endl; }
+};
+
+} // namespace
+
+class WindowHost::Loop {
+public:
+    explicit Loop(const WindowHostOptions& options)
+        : _mGraphics({options.title, options.width, options.height}, options.sideBleed),
+          _mPlatform({_mGraphics, _mMixer, _mAds, _mConsole}, options.contentSize, options.documentsFolder,
+                     options.seed),
+          _mRelay(_mPlatform.input(), options.contentSize) {}
+
+    Platform& platform() { return _mPlatform; }
+    const Counters& counters() const { return _mGraphics.counters(); }
+
+    bool runFrame() {
+        std::this_thread::sleep_for(_mIsMinimised ? MINIMISED_NAP : Milliseconds(_mPacer.nextTickTime() - realTime()));
+        if (!takeEvents())
+            return false;
+        if (_mIsMinimised)
+            return true;
+        for (int due = _mPacer.takeDueTicks(realTime()); due > 0; --due)
+            _mPlatform.tick();
+        followPlatformWishes();
+        _mGraphics.draw(_mPlatform);
+        SDL_RenderPresent(&_mGraphics.window().renderer());
+        return true;
+    }
+
+private:
+    bool takeEvents() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT)
+                return false;
+            if (event.type == SDL_WINDOWEVENT)
+                followWindow(event.window);
+            _mRelay.relay(event, _mGraphics.window().size());
+        }
+        return true;
+    }
+
+    void followWindow(const SDL_WindowEvent& event) {
+        const bool isMinimised = event.event == SDL_WINDOWEVENT_MINIMIZED;
+        const bool isBack = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
+        if (_mIsMinimised ? !isBack : !isMinimised)
+            return;
+        _mIsMinimised = isMinimised;
+        _mMixer.setPaused(isMinimised);
+        _mPacer = TickPacer(realTime());
+    }
+
+    void followPlatformWishes() {
+        if (_mPlatform.isIdleTimerOn())
+            SDL_EnableScreenSaver();
+        else
+            SDL_DisableScreenSaver();
+
+        // Text input brings up an on-screen keyboard, and lets an input method swallow keys.
+        const bool wantsText = _mPlatform.input().focusedTextBox() != nullptr;
+        if (wantsText && !SDL_IsTextInputActive())
+            SDL_StartTextInput();
+        else if (!wantsText && SDL_IsTextInputActive())
+            SDL_StopTextInput();
+    }
+
+    StandardConsole _mConsole;
+    NoAds _mAds;
+    SdlGraphics _mGraphics;
+    SdlMixer _mMixer{_mGraphics.assets(), _mConsole};
+    Platform _mPlatform;
+    InputRelay _mRelay;
+    TickPacer _mPacer{realTime()};
+    bool _mIsMinimised = false;
+};
+
+WindowHost::WindowHost(const WindowHostOptions& options) {
+    // The click that brings the window to the front counts as a touch too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    _mLoop = std::make_unique<Loop>(options);
+}
+
+WindowHost::~WindowHost() = default;
+
+Platform& WindowHost::platform() {
+    return _mLoop->platform();
+}
+
+const Counters& WindowHost::counters() const {
+    return _mLoop->counters();
+}
+
+bool WindowHost::runFrame() {
+    return _mLoop->runFrame();
+}
+
+} // namespace platform
