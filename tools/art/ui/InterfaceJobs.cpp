@@ -6,6 +6,7 @@
 #include "tools/art/ui/Narrator.h"
 #include "tools/art/ui/Panels.h"
 #include "tools/art/ui/Titles.h"
+#include "tools/art/ui/portraits/Portraits.h"
 
 namespace art {
 
@@ -16,6 +17,7 @@ void addInterfaceJobs(Jobs& jobs) {
     ui::addBattlePropJobs(jobs);
     ui::addLoadScreenJobs(jobs);
     ui::addNarratorJobs(jobs);
+    ui::addPortraitJobs(jobs);
 }
 
 } // namespace art

@@ -11,7 +11,6 @@ constexpr double NOSE_TURN = 5;
 
 constexpr Colour MOUTH_INSIDE = rgb(0x4a0e16);
 constexpr Colour TONGUE = rgb(0xc8505a);
-constexpr Colour IRIS = rgb(0x6a3414);
 constexpr Colour EYE_WHITE = rgb(0xfdf6ea);
 
 Colour shadowOn(Colour skin) {
@@ -79,16 +78,18 @@ void eye(Canvas& canvas, const Features& features, const Expression& expression,
             const Vec2 iris = sided(circle({33, -2}, 1)).bounds().center() + expression.gaze;
             canvas.flood(EYE_WHITE);
             canvas.fill(circle(iris, 9.4), INK);
-            canvas.fill(circle(iris, 8), wash(iris.y - 6, iris.y + 8, {INK, IRIS, lit(IRIS, 0.3)}));
+            canvas.fill(circle(iris, 8), wash(iris.y - 6, iris.y + 8,
+                                              {shaded(features.iris, 0.7), features.iris, lit(features.iris, 0.3)}));
             canvas.fill(circle(iris, 4.2), INK);
             canvas.stroke(sided(curve(upperLid)), SHADE.withAlpha(0.25), 9);
             canvas.fill(circle(iris + Vec2{3.4, -1.6}, 2.3), WHITE);
         });
     }
     Points lashes = upperLid;
-    lashes.push_back(outer + Vec2{4, 1});
-    canvas.fill(sided(ribbon(lashes, {2, 4.4, 5.4, 4.6, 0.5})), INK);
-    canvas.fill(sided(brushStroke({{21, 11}, {35, 14}, {50, 9}}, 2.4)), shadowOn(features.skin));
+    lashes.push_back(outer + Vec2{4 + features.liner, 1 - features.liner / 2});
+    canvas.fill(sided(ribbon(lashes, {2, 4.4, 5.4, 4.6 + features.liner / 4, 0.5})), INK);
+    canvas.fill(sided(brushStroke({{21, 11}, {35, 14}, {50, 9}}, 2.4)),
+                shadowOn(features.skin).withAlpha(features.creases));
 
     const double width = features.browWidth;
     const Shape browShape = sided(ribbon(brow, {0.8 * width, width, 0.85 * width, 1}));
@@ -114,7 +115,7 @@ void nose(Canvas& canvas, const Features& features) {
                        brushStroke({{4, 45}, {10, 41.5}, {17, 44}}, 5).withMirrorImage() +
                        brushStroke({{-7, 44}, {0, 47.5}, {7, 44}}, 2.6)),
                 INK);
-    canvas.fill(shaped(brushStroke({{10, 2}, {11, 16}, {16, 29}}, 2.4)), INK.withAlpha(0.6));
+    canvas.fill(shaped(brushStroke({{10, 2}, {11, 16}, {16, 29}}, 2.4)), INK.withAlpha(0.6 * features.creases));
 }
 
 struct MouthShape {
@@ -145,9 +146,11 @@ MouthShape shapeOf(Mouth mouth) {
     return {{-28, 70}, {28, 70}, 67.5, 67.5};
 }
 
-void mouth(Canvas& canvas, Colour skin, const MouthShape& shape) {
+void mouth(Canvas& canvas, const Features& features, const MouthShape& shape) {
+    const Colour skin = features.skin;
+    const double full = features.lips;
     const auto [left, right, top, bottom, teeth] = shape;
-    const Colour lip = mix(skin, rgb(0x9a3038), 0.36);
+    const Colour lip = mix(skin, features.lipTint.withAlpha(1), features.lipTint.a);
     const Points upperEdge{
         left, {-12, mix(top, left.y, 0.1) - 0.6}, {0, top + 0.6}, {12, mix(top, right.y, 0.1) - 0.6}, right};
     const Vec2 lowLeft{-16, mix(bottom, left.y, 0.18)};
@@ -155,13 +158,25 @@ void mouth(Canvas& canvas, Colour skin, const MouthShape& shape) {
 
     canvas.fill(onHead(brushStroke({{-19, bottom + 11}, {-1, bottom + 16}, {17, bottom + 11}}, 8)),
                 shadowOn(skin).withAlpha(0.8));
-    canvas.fill(
-        onHead(blob(
-            {left, left, {0, top}, right, right, lowRight + Vec2{1, 9}, {0, bottom + 12.5}, lowLeft + Vec2{-1, 9}})),
-        lip);
+    canvas.fill(onHead(blob({left,
+                             left,
+                             {0, top},
+                             right,
+                             right,
+                             lowRight + Vec2{1, 9 * full},
+                             {0, bottom + 12.5 * full},
+                             lowLeft + Vec2{-1, 9 * full}})),
+                lip);
     canvas.fill(onHead(brushStroke({{-7, bottom + 6}, {4, bottom + 6.5}, {14, bottom + 4}}, 4)),
                 lightOn(lit(lip, 0.12)));
-    canvas.fill(onHead(blob({left, left, {-9, top - 8.5}, {0, top - 6.5}, {9, top - 8.5}, right, right, {0, top + 2}})),
+    canvas.fill(onHead(blob({left,
+                             left,
+                             {-9, top - 8.5 * full},
+                             {0, top - 6.5 * full},
+                             {9, top - 8.5 * full},
+                             right,
+                             right,
+                             {0, top + 2}})),
                 shadowOn(lip));
     if (bottom > top) {
         const Shape opening =
@@ -180,7 +195,7 @@ void mouth(Canvas& canvas, Colour skin, const MouthShape& shape) {
                         {corner + Vec2{-out, -6}, corner + Vec2{2.5 * out, -1}, corner + Vec2{2 * out, 6}}, 2.4)),
                     INK.withAlpha(0.7));
         canvas.fill(onHead(brushStroke({{25 * out, 37}, {corner.x + 4 * out, 48}, {corner.x + 9 * out, corner.y}}, 3)),
-                    shadowOn(skin).withAlpha(0.8));
+                    shadowOn(skin).withAlpha(0.8 * features.creases));
     }
 }
 
@@ -217,7 +232,7 @@ void paintFeatures(Canvas& canvas, const Features& features, const Expression& e
         eye(canvas, features, expression, side);
     if (std::abs(expression.frown) > 0.5)
         canvas.fill(onHead(brushStroke({{6, -32}, {4, -22}, {5, -11}}, 2.6).withMirrorImage()), INK.withAlpha(0.6));
-    mouth(canvas, features.skin, shapeOf(expression.mouth));
+    mouth(canvas, features, shapeOf(expression.mouth));
     nose(canvas, features);
 }
 

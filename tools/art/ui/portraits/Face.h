@@ -16,9 +16,14 @@ inline constexpr CelStyle TRINKET_STYLE{.depth = 3.5, .ink = 4.5, .shadow = 0.36
 struct Features {
     Colour skin;
     Colour brows = INK;
-    double jaw = 0;  ///< How much broader than usual the jaw is on each side.
-    double nose = 1; ///< Its width as a share of the usual one.
+    Colour iris = rgb(0x6a3414);
+    Colour lipTint = rgb(0x9a3038, 0.36); ///< Mixed into the skin by its opacity.
+    double jaw = 0;                       ///< How much broader than usual the jaw is on each side.
+    double nose = 1;                      ///< Its width as a share of the usual one.
+    double lips = 1;                      ///< Their fullness, likewise.
     double browWidth = 10;
+    double liner = 0;   ///< How far the eyes' lines are drawn out towards the temples.
+    double creases = 1; ///< The strength of the lines about the eyes and the mouth.
 };
 
 enum class Mouth { Firm, Smirk, Snarl, Speaking, Smile, Laugh, Sorry };
