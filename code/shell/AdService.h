@@ -19,6 +19,8 @@ public:
     void HideAd();
 
 private:
+    void initialize(const std::string& network, const std::string& identifier);
+
     platform::Ads& _mAds;
     std::optional<AdProvider> _mCurrentAdProvider;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "code/shell/GameContext.h"
+#include "platform/Text.h"
 
 #include <optional>
 #include <string>
@@ -16,11 +17,23 @@ struct LoadingScreenContent {
 
 class LoadingResourceUI {
 public:
+    LoadingResourceUI(GameContext& game, const std::string& name, const LoadingScreenContent& content);
     /// Stops the dots, takes the element out of its scene's UI and forgets the sheet. Whatever is left of it goes
     /// when that scene is cleared.
     ~LoadingResourceUI();
 
-    vandrel::UIElement& element() const;
+    vandrel::UIElement& element() const { return *_mElement; }
+    const std::string& getText() const { return _mText->text(); }
+
+private:
+    void addDot();
+
+    GameContext& _mGame;
+    vandrel::Scene& _mScene;
+    std::string _mStartingText;
+    platform::Handle<vandrel::UIElement> _mElement;
+    platform::Handle<platform::Text> _mText;
+    platform::TimerScope _mTimers;
 };
 
 /// Makes the loading screen in the active scene's UI, hidden.

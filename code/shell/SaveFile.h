@@ -6,10 +6,13 @@
 
 namespace zorvane {
 
+inline constexpr std::string_view SAVE_FILE_NAME = "zorvaneprogress.json";
+
 /// False, with a word on the console, when the file could not be written; the old one is then still whole.
 bool SaveGameProgress(platform::Platform& platform, const GameStatisticsStorage& statistics);
 
-/// The saved progress, without its cheats. A file that is missing or unusable is replaced by the default.
+/// The saved progress, without its cheats. A file that is missing or unusable is replaced by the default; one that
+/// cannot be decoded is first kept beside it. Throws when the file can be neither read nor made.
 GameStatisticsStorage GetGameProgress(platform::Platform& platform);
 
 } // namespace zorvane

@@ -18,6 +18,9 @@ platform::Rectangle& addShade(platform::Group& parent, platform::Vec2 position, 
 
 /// Has a touchable element act when a touch on it ends.
 void onTap(vandrel::UIElement& element, std::function<void()> action);
+/// Adds an element to the scene's UI that acts when a touch on it ends.
+vandrel::UIElement& addButton(vandrel::Scene& scene, std::string name, platform::DisplayObject& look,
+                              std::function<void()> action);
 
 /// A plate with an outlined label, ready to be wrapped in a UI element.
 struct TextButton {
@@ -38,6 +41,9 @@ public:
     WalletPanel(const GameContext& game, vandrel::Scene& scene, platform::Vec2 position, double scale = 1);
 
     void showCoins(int coins);
+
+private:
+    platform::Handle<platform::Text> _mNumber;
 };
 
 } // namespace zorvane
