@@ -1,0 +1,82 @@
+#include "tools/art/fighters/FighterJobs.h"
+
+#include "code/sheets/SelectSheet.h"
+#include "tools/art/fighters/FighterPainter.h"
+#include "tools/art/fighters/motion/Repertoires.h"
+#include "tools/art/ui/NamePlate.h"
+
+#include <set>
+
+namespace art {
+namespace fighters {
+namespace {
+
+using zorvane::FighterId;
+
+Moment showcaseMoment(const Motion& loop, double time) {
+    return {.pose = loop.at(time), .air = {.phase = time}};
+}
+
+/// As large as the whole loop fits into the frame, with the feet on its lower edge.
+FrameSpace showcaseSpace(FighterId id, const Motion& loop, const platform::FrameRect& rect) {
+    constexpr int SIDE = 400;
+    constexpr Vec2 GROUND{SIDE / 2.0, SIDE - 10};
+    Canvas overlay(SIDE, SIDE);
+    for (const double time : {0.0, 0.25, 0.5, 0.75})
+        overlay.placed({GROUND}, [&] { paintFighter(overlay, id, loop.at(time), {.phase = time}); });
+
+    const Bounds drawn = paintedBounds(overlay);
+    const Bounds free = insideEdge(rect);
+    const double scale = std::min((free.width() - 2) / drawn.width(), (free.height() - 2) / drawn.height());
+    const Vec2 origin = Vec2{free.center().x, free.yMax - 1} + (GROUND - Vec2{drawn.center().x, drawn.yMax}) * scale;
+    return {{.origin = origin, .scale = scale}, free};
+}
+
+void addSelectJobs(Jobs& jobs, FighterId id) {
+    const platform::SheetLayout& sheet = zorvane::SelectFighterStanceSheetOptions;
+    const zorvane::SelectFigure& figure = zorvane::selectFigure(id);
+    const std::vector<int>& frames = figure.stance.frames;
+    const Motion loop = showcaseOf(id);
+    const FrameSpace space = showcaseSpace(id, loop, sheet.frame(frames.front()));
+    for (int index = 0; index < std::ssize(frames); ++index) {
+        const Moment moment = showcaseMoment(loop, 1.0 * index / std::ssize(frames));
+        jobs.push_back({&sheet, frames[index], [=](Canvas& canvas) { paintMoment(canvas, id, moment, space); }});
+    }
+    jobs.push_back({&sheet, zorvane::FIRST_NAME_PLATE_FRAME + figure.namePlateFrame - 1,
+                    [id](Canvas& canvas) { ui::paintNamePlate(canvas, id); }});
+}
+
+} // namespace
+
+Jobs jobsOf(FighterId id) {
+    Jobs jobs;
+    std::set<std::pair<const platform::SheetLayout*, int>> painted;
+    for (const zorvane::FighterAnimation& animation : zorvane::fighterFigure(id).animations) {
+        const auto motion = repertoireOf(id).find(animation.sequence.name);
+        if (motion == repertoireOf(id).end())
+            continue;
+        const Performance performance(id, animation, motion->second);
+        for (int index = 0; index < std::ssize(performance.frames()); ++index) {
+            const int frame = performance.frames()[index];
+            if (!painted.emplace(animation.layout, frame).second)
+                continue;
+            jobs.push_back({animation.layout, frame,
+                            [id, moment = performance.moment(index), space = frameSpace(id, *animation.layout, frame)](
+                                Canvas& canvas) { paintMoment(canvas, id, moment, space); }});
+        }
+    }
+    return jobs;
+}
+
+} // namespace fighters
+
+void addFighterJobs(Jobs& jobs) {
+    for (const zorvane::FighterId id : zorvane::PLAYABLE_FIGHTERS) {
+        std::ranges::move(fighters::jobsOf(id), std::back_inserter(jobs));
+        fighters::addSelectJobs(jobs, id);
+    }
+    for (const zorvane::FighterId id : zorvane::MINIONS)
+        std::ranges::move(fighters::jobsOf(id), std::back_inserter(jobs));
+}
+
+} // namespace art

@@ -1,0 +1,127 @@
+#include "tools/art/fighters/FighterPainter.h"
+
+#include "tools/art/fighters/cast/Character.h"
+#include "tools/art/paint/Noise.h"
+
+namespace art::fighters {
+namespace {
+
+/// Pixels round a frame into which a figure may stray before it is fitted.
+constexpr int OVERHANG = 56;
+constexpr double STREAKING_SPEED = 0.5;
+
+/// Where the stretch from `low` to `high` lies once it is inside the limits: its new start, and by how much it shrank.
+struct Fit {
+    double start;
+    double scale;
+};
+
+Fit fitted(double low, double high, double lowest, double highest) {
+    const double size = std::min(high - low, highest - lowest);
+    return {std::clamp(low, lowest, highest - size), size / (high - low)};
+}
+
+Shape boxOf(const Bounds& area, double inset = 0) {
+    return box(area.xMin + inset, area.yMin + inset, area.xMax - inset, area.yMax - inset);
+}
+
+void paintFitted(Canvas& canvas, zorvane::FighterId id, const Moment& moment, const FrameSpace& space) {
+    constexpr Vec2 CORNER{OVERHANG, OVERHANG};
+    Canvas draft(canvas.width() + 2 * OVERHANG, canvas.height() + 2 * OVERHANG);
+    draft.placed({CORNER},
+                 [&] { draft.placed(space.toPixels, [&] { paintFighter(draft, id, moment.pose, moment.air); }); });
+
+    const Bounds drawn = paintedBounds(draft);
+    const Bounds& free = space.free;
+    const Fit across = fitted(drawn.xMin - OVERHANG, drawn.xMax - OVERHANG, free.xMin, free.xMax);
+    const Fit down = fitted(drawn.yMin - OVERHANG, drawn.yMax - OVERHANG, free.yMin, free.yMax);
+    canvas.clipped(boxOf(free), [&] {
+        canvas.stretched({across.start, down.start}, {across.scale, down.scale}, [&] {
+            canvas.draw(draft, {-drawn.xMin, -drawn.yMin});
+        });
+    });
+}
+
+void paintSwing(Canvas& canvas, const Points& swing, Colour accent) {
+    const Vec2 aside = turned(unit(swing.back() - swing.front()), 90);
+    const auto fading = [&](Colour colour) {
+        return LinearGradient{swing.front(), swing.back(), {{0, colour.withAlpha(0.1)}, {0.7, colour}}};
+    };
+    canvas.fill(ribbon(swing, {0, 20, 38, 50, 44}), fading(accent.withAlpha(0.7)));
+    canvas.fill(ribbon(swing, {0, 8, 20, 34, 34}), fading(WHITE.withAlpha(0.9)));
+    for (const double offset : {-31.0, 31.0})
+        canvas.fill(brushStroke(swing, 4).moved(aside * offset), fading(WHITE.withAlpha(0.85)));
+}
+
+void paintStreaks(Canvas& canvas, const Moment& moment, Colour accent) {
+    constexpr int STREAKS = 8;
+    Dice dice(static_cast<std::uint32_t>(100 * moment.air.phase));
+    const double behind = moment.speed > 0 ? -1 : 1;
+    for (int streak = 0; streak < STREAKS; ++streak) {
+        const Vec2 head{behind * dice.between(0, 50), -26.0 * (streak + 1) + dice.between(-8, 8)};
+        const Vec2 tail = head + Vec2{behind * dice.between(130, 210) * std::abs(moment.speed), 0};
+        canvas.fill(brushStroke({head, tail}, streak % 2 == 0 ? 7 : 4),
+                    (streak % 2 == 0 ? accent : WHITE).withAlpha(0.75));
+    }
+}
+
+void paintAura(Canvas& canvas, const Canvas& figure, Colour accent, double strength) {
+    const auto silhouette = [&](Colour colour, double spread) {
+        canvas.blurred(spread, [&] {
+            canvas.outlined(colour, spread, [&] { canvas.draw(figure); });
+            canvas.layer(1, Blend::Atop, [&] { canvas.flood(colour); });
+        });
+    };
+    canvas.layer(strength, Blend::Over, [&] {
+        silhouette(accent, 5);
+        silhouette(mix(accent, WHITE, 0.7), 1.6);
+    });
+}
+
+/// Lets whatever has been painted fade out before the edge of `area`.
+void fadeAtEdge(Canvas& canvas, const Bounds& area) {
+    constexpr double SOFTNESS = 2;
+    canvas.blurred(
+        SOFTNESS, [&] { canvas.fill(boxOf(area, 2 * SOFTNESS), WHITE); }, Blend::Keep);
+    canvas.layer(1, Blend::Keep, [&] { canvas.fill(boxOf(area), WHITE); });
+}
+
+} // namespace
+
+void paintFighter(Canvas& canvas, zorvane::FighterId id, const Pose& pose, const Air& air) {
+    const Character& character = characterOf(id);
+    const Skeleton skeleton(character.looks().build, pose, air);
+    const Placement pivot{.origin = {2 * skeleton.trunk.joint(0, 0).x, 0}, .mirrored = true};
+    canvas.placed(pose.facingAway ? pivot : Placement{}, [&] { character.paint(canvas, skeleton); });
+}
+
+void paintMoment(Canvas& canvas, zorvane::FighterId id, const Moment& moment, const FrameSpace& space) {
+    const Colour accent = characterOf(id).looks().accent;
+    Canvas figure(canvas.width(), canvas.height());
+    paintFitted(figure, id, moment, space);
+
+    if (moment.pose.aura > 0)
+        paintAura(canvas, figure, accent, moment.pose.aura);
+    canvas.placed(space.toPixels, [&] {
+        if (!moment.swing.empty())
+            paintSwing(canvas, moment.swing, accent);
+        if (std::abs(moment.speed) >= STREAKING_SPEED)
+            paintStreaks(canvas, moment, accent);
+    });
+    fadeAtEdge(canvas, space.free);
+    canvas.draw(figure);
+}
+
+Bounds paintedBounds(const Canvas& canvas) {
+    const int width = canvas.width();
+    const std::span<const std::uint32_t> pixels = canvas.pixels();
+    Bounds bounds{1.0 * width, 1.0 * canvas.height(), 0, 0};
+    for (int y = 0; y * width < std::ssize(pixels); ++y)
+        for (int x = 0; x < width; ++x)
+            if (pixels[y * width + x] != 0)
+                bounds = {std::min<double>(bounds.xMin, x), std::min<double>(bounds.yMin, y),
+                          std::max(bounds.xMax, x + 1.0), std::max(bounds.yMax, y + 1.0)};
+    return bounds;
+}
+
+} // namespace art::fighters

@@ -1,0 +1,165 @@
+#include "tools/art/fighters/Performance.h"
+
+#include "tools/art/fighters/FrameSpace.h"
+#include "tools/art/fighters/HitBoxes.h"
+#include "tools/art/fighters/cast/Character.h"
+
+#include <stdexcept>
+
+namespace art::fighters {
+namespace {
+
+/// The last frame of an attack is this much of a frame short of the stance that follows it.
+constexpr double SETTLING = 0.6;
+/// What a striking hand or foot and its outline take up beyond its tip.
+constexpr double TIP_MARGIN = 7;
+
+/// A frame that the sequence shows more than once counts where it is shown last.
+std::vector<int> distinctFrames(const std::vector<int>& sequence) {
+    std::vector<int> frames;
+    for (const int frame : sequence) {
+        std::erase(frames, frame);
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+/// Carries the hips forwards. Feet in the air go with them, and the front foot steps up if they would pass it.
+Pose lunged(Pose pose, double distance, bool mayStep) {
+    constexpr double LEAST_LEAD = 42;
+    pose.hip.x += distance;
+    for (FootPose* foot : {&pose.nearFoot, &pose.farFoot})
+        if (foot->ball.y > 0)
+            foot->ball.x += distance;
+    if (mayStep && pose.farFoot.ball.y <= 0)
+        pose.farFoot.ball.x = std::max(pose.farFoot.ball.x, pose.hip.x + LEAST_LEAD);
+    return pose;
+}
+
+Pose swungLimb(Pose pose, Striker striker, double degrees) {
+    if (striker == Striker::NearHand || striker == Striker::FarHand) {
+        ArmPose& arm = striker == Striker::NearHand ? pose.nearArm : pose.farArm;
+        arm = {arm.upper - degrees, arm.fore - degrees, arm.grip};
+    } else {
+        FootPose& foot = striker == Striker::NearFoot ? pose.nearFoot : pose.farFoot;
+        foot = {pose.hip + turned(foot.ball - pose.hip, -degrees), foot.pitch + degrees};
+    }
+    return pose;
+}
+
+/// Swings the limb to the target's height, bent as it is, and moves the body until it reaches.
+Pose aimed(Pose pose, const Build& build, Striker striker, Vec2 target) {
+    constexpr int REFINEMENTS = 3;
+    constexpr double STEEPEST = 0.9;
+    for (int pass = 0; pass < REFINEMENTS; ++pass) {
+        const Skeleton skeleton(build, pose);
+        const Limb& limb = limbOf(skeleton, striker);
+        const Vec2 root = limb.upper.from;
+        const double reach = length(limb.tip - root);
+        const double rise = std::clamp(target.y - root.y, -STEEPEST * reach, STEEPEST * reach);
+        const Vec2 wanted{std::sqrt(reach * reach - rise * rise), rise};
+        pose = swungLimb(pose, striker, heading(wanted) - heading(limb.tip - root));
+        pose = lunged(pose, (target.x - wanted.x - root.x) / build.legs, striker != Striker::FarFoot);
+    }
+    return pose;
+}
+
+} // namespace
+
+Performance::Performance(zorvane::FighterId id, const zorvane::FighterAnimation& animation, const Motion& motion)
+    : _mId(id), _mAnimation(animation), _mBuild(characterOf(id).looks().build), _mMotion(motion),
+      _mFrames(distinctFrames(animation.sequence.frames)) {
+    if (motion.loops)
+        std::ranges::sort(_mFrames);
+    findStrikes();
+    aimKeys();
+}
+
+Moment Performance::moment(int index) const {
+    constexpr int SWING_STEPS = 8;
+    const double time = timeAt(index);
+    Moment moment{.pose = _mMotion.at(time),
+                  .air = {driftAt(index), 1.0 * index / std::ssize(_mFrames), roomAt(index)},
+                  .speed = _mMotion.speed};
+    for (std::size_t blow = 0; blow < _mStrikes.size(); ++blow) {
+        if (_mStrikes[blow].first != index || index == 0)
+            continue;
+        for (int step = SWING_STEPS; step >= 0; --step) {
+            const Pose earlier = _mMotion.at(time - (HIT - WOUND) * step / SWING_STEPS);
+            moment.swing.push_back(limbOf(Skeleton(_mBuild, earlier), _mMotion.blows[blow]).end({14, 0}));
+        }
+    }
+    return moment;
+}
+
+void Performance::findStrikes() {
+    const platform::SpriteSequence& sequence = _mAnimation.sequence;
+    for (int place = 1; place <= std::ssize(sequence.frames); ++place) {
+        const std::optional<Vec2> target = hitBoxes(zorvane::fighterFigure(_mId), sequence.name, place).strike();
+        if (!target)
+            continue;
+        const auto index = static_cast<int>(std::ranges::find(_mFrames, sequence.frames[place - 1]) - _mFrames.begin());
+        if (!_mStrikes.empty() && index <= _mStrikes.back().last + 1)
+            _mStrikes.back().last = index;
+        else if (_mStrikes.size() < _mMotion.blows.size())
+            _mStrikes.push_back({index, index, {std::min(target->x, roomAt(index).xMax - TIP_MARGIN), target->y}});
+    }
+    if (_mStrikes.size() < _mMotion.blows.size())
+        throw std::logic_error(_mAnimation.layout->file + ": a blow of " + sequence.name + " has no hit box");
+}
+
+void Performance::aimKeys() {
+    for (std::size_t blow = 0; blow < _mStrikes.size(); ++blow) {
+        const double start = BEATS_PER_BLOW * static_cast<double>(blow);
+        for (Key& key : _mMotion.keys)
+            if (key.at >= start + HIT && key.at <= start + FOLLOWED)
+                key.pose = aimed(key.pose, _mBuild, _mMotion.blows[blow], _mStrikes[blow].target);
+    }
+}
+
+double Performance::timeAt(double index) const {
+    const auto count = static_cast<double>(_mFrames.size());
+    if (_mMotion.loops)
+        return index / count - std::floor(index / count);
+    if (_mStrikes.empty())
+        return index / std::max(1.0, count - 1);
+
+    std::vector<double> beats{std::min(-1, _mStrikes.front().first - 2) * 1.0};
+    for (const Strike& strike : _mStrikes)
+        beats.insert(beats.end(), {strike.first - 1.0, strike.first * 1.0, strike.last * 1.0});
+    beats.push_back(count - 1 + SETTLING);
+    const auto next = std::lower_bound(beats.begin() + 1, beats.end() - 1, index);
+    return static_cast<double>(next - beats.begin()) - (*next - index) / (*next - *(next - 1));
+}
+
+Vec2 Performance::driftAt(int index) const {
+    constexpr double DRIFT_OF_A_DASH = 5;
+    constexpr double DRIFT_PER_UNIT = 0.045;
+    constexpr double MEMORY = 2;
+    const auto chestAt = [this](double when) {
+        return Skeleton(_mBuild, _mMotion.at(timeAt(when))).trunk.joint(70, 0);
+    };
+    const Vec2 travelled = chestAt(index) - chestAt(index - MEMORY);
+    return Vec2{-travelled.x, travelled.y} * DRIFT_PER_UNIT +
+           Vec2{-DRIFT_OF_A_DASH * _mMotion.speed, std::abs(_mMotion.speed)} * std::abs(_mMotion.speed);
+}
+
+Bounds Performance::roomAt(int index) const {
+    return frameSpace(_mId, *_mAnimation.layout, _mFrames[index]).room();
+}
+
+const Limb& limbOf(const Skeleton& skeleton, Striker striker) {
+    switch (striker) {
+    case Striker::NearHand:
+        return skeleton.nearArm;
+    case Striker::FarHand:
+        return skeleton.farArm;
+    case Striker::NearFoot:
+        return skeleton.nearLeg;
+    case Striker::FarFoot:
+        break;
+    }
+    return skeleton.farLeg;
+}
+
+} // namespace art::fighters

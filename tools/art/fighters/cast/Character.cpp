@@ -1,0 +1,78 @@
+#include "tools/art/fighters/cast/Character.h"
+
+#include <map>
+
+namespace art::fighters {
+namespace {
+
+constexpr double OUTER_INK = 1.3;
+/// The far arm and leg are this much darker, which sets them behind the body.
+constexpr double FAR_SHADE = 0.17;
+
+void shadedIfFar(Canvas& canvas, const Limb& limb, const Drawing& drawing) {
+    if (limb.near) {
+        drawing();
+        return;
+    }
+    canvas.layer(1, Blend::Over, [&] {
+        drawing();
+        canvas.layer(FAR_SHADE, Blend::Atop, [&] { canvas.flood(SHADE); });
+    });
+}
+
+} // namespace
+
+void Character::paint(Canvas& canvas, const Skeleton& skeleton) const {
+    canvas.outlined(INK, OUTER_INK, [&] {
+        dressBack(canvas, skeleton);
+        paintDressedArm(canvas, skeleton.farArm);
+        dressHair(canvas, skeleton);
+        paintDressedLeg(canvas, skeleton.farLeg);
+        paintTrunk(canvas, skeleton.trunk, bodyFlesh());
+        dressTrunk(canvas, skeleton);
+        paintDressedLeg(canvas, skeleton.nearLeg);
+        dressHips(canvas, skeleton);
+        paintFace(canvas, skeleton);
+        paintDressedArm(canvas, skeleton.nearArm);
+    });
+}
+
+void Character::paintHead(Canvas& canvas, const Skeleton& skeleton) const {
+    dressHair(canvas, skeleton);
+    paintFace(canvas, skeleton);
+}
+
+void Character::paintDressedArm(Canvas& canvas, const Limb& arm) const {
+    shadedIfFar(canvas, arm, [&] {
+        paintArm(canvas, arm, bodyFlesh());
+        paintHand(canvas, arm, _mLooks.flesh);
+        dressArm(canvas, arm);
+    });
+}
+
+void Character::paintDressedLeg(Canvas& canvas, const Limb& leg) const {
+    shadedIfFar(canvas, leg, [&] {
+        paintLeg(canvas, leg, bodyFlesh());
+        dressLeg(canvas, leg);
+    });
+}
+
+void Character::paintFace(Canvas& canvas, const Skeleton& skeleton) const {
+    canvas.placed(skeleton.head,
+                  [&] { dressHead(canvas, Face(_mLooks.features, _mLooks.flesh, skeleton.expression)); });
+}
+
+const Character& characterOf(zorvane::FighterId id) {
+    using enum zorvane::FighterId;
+    static const std::map<zorvane::FighterId, std::shared_ptr<const Character>> CAST{
+        {NIGERIA_WEMBARA, makeWembara()},        {GHANA_TESONA, makeTesona()},
+        {KENYA_LORUN_VARUTE, makeLorun()},       {EGYPT_SEKHORA, makeSekhoran()},
+        {SOUTH_AFRICA_TUVO, makeTuvo()},         {ETHOPIA_SAFARI, makeSafari()},
+        {ZULU_WARRIOR, makeZuluWarrior()},       {ASHANTI_WARRIOR, makeAshantiWarrior()},
+        {MASAI_WARRIOR, makeMasaiWarrior()},     {MUMMY_WARRIOR, makeMummy()},
+        {NAIJA_NINJA_WARRIOR, makeNaijaNinja()},
+    };
+    return *CAST.at(id);
+}
+
+} // namespace art::fighters

@@ -1,0 +1,91 @@
+// A heavy foot soldier with a cowhide shield, cow-tail tufts and a crane's feather.
+#include "tools/art/fighters/cast/Character.h"
+
+namespace art::fighters {
+namespace {
+
+constexpr Colour HIDE = rgb(0xece2cc);
+constexpr Colour DARK_HIDE = rgb(0x30221e);
+const Fabric LEOPARD{.ground = rgb(0xc8963e),
+                     .print = {{13, 12}, {{oval({3.5, 3}, 2.4, 2) + oval({10, 9}, 2.2, 2.2), DARK_HIDE}}},
+                     .fringe = 2};
+const Fabric TUFTS{.ground = HIDE, .folds = 4, .fringe = 8};
+const Fabric TAILS{.ground = rgb(0x6a4a30), .print = bars(7, {rgb(0x6a4a30), rgb(0xa88c64), DARK_HIDE}), .fringe = 12};
+
+/// Held upright behind the fist, whatever the wrist does.
+void paintShield(Canvas& canvas, const Limb& arm) {
+    static const Shape SHIELD = path("M0 -66 C32 -42 32 42 0 66 C-32 42 -32 -42 0 -66 Z");
+    static const Shape PATCHES =
+        path("M-30 -50 L4 -66 Q14 -40 -2 -30 Q-8 -14 -30 -20 Z M30 4 Q8 6 9 24 Q-6 34 2 52 L30 50 Z");
+    const Placement held{arm.end({6, 0}), 0.45 * (arm.lower.angle() + 25)};
+    cel(canvas, roundedBox(-2.4, -78, 2.4, 76, 2).placed(held), LEATHER, solid(0));
+    cel(canvas, SHIELD.placed(held), HIDE, solid(7), [&] {
+        canvas.fill(PATCHES.placed(held), DARK_HIDE);
+        for (double y = -42; y < 42; y += 10)
+            canvas.fill((box(-9, y, -2, y + 4.4) + box(2, y, 9, y + 4.4)).placed(held), rgb(0x84603c));
+    });
+}
+
+constexpr Looks LOOKS{
+    .build = {.legs = 1,
+              .trunk = 1.08,
+              .arms = 1.04,
+              .head = 1,
+              .chest = 1.24,
+              .waist = 1.3,
+              .hips = 1.16,
+              .armGirth = 1.22,
+              .legGirth = 1.14},
+    .flesh = {rgb(0x684028)},
+    .features = {.jaw = 1.16, .nose = 1.12, .eyes = 0.85, .brows = 1.2, .scowl = 1.5},
+    .accent = HIDE,
+};
+
+class ZuluWarrior final : public Character {
+public:
+    ZuluWarrior() : Character(LOOKS) {}
+
+private:
+    void dressHair(Canvas& canvas, const Skeleton& skeleton) const override {
+        const Placement& head = skeleton.head;
+        paintFeather(canvas, skeleton.trail(head({2, -24}), polar(46, head.angle + 246), 0, 0.86), 10, rgb(0x8a9ab0),
+                     DARK_HIDE);
+    }
+
+    void dressArm(Canvas& canvas, const Limb& arm) const override {
+        paintCloth(canvas, tube(arm.upper, 0.42, 0.98, {13, 16.5, 17.5}), TUFTS);
+        if (arm.near)
+            paintBracer(canvas, arm, 0.76, {LEATHER});
+        else
+            paintShield(canvas, arm);
+    }
+
+    void dressLeg(Canvas& canvas, const Limb& leg) const override {
+        paintCloth(canvas, tube(leg.lower, 0.12, 0.66, {12.5, 18, 19}), TUFTS);
+    }
+
+    void dressTrunk(Canvas& canvas, const Skeleton& skeleton) const override {
+        paintCloth(canvas, wrap(skeleton.trunk, {103}, {87, 0, 14}, 2.5), LEOPARD);
+    }
+
+    void dressHips(Canvas& canvas, const Skeleton& skeleton) const override {
+        paintCloth(canvas, skirt(skeleton, 0.68, 1), TAILS);
+        paintBelt(canvas, skeleton.trunk, {LEATHER});
+    }
+
+    void dressHead(Canvas& canvas, const Face& face) const override {
+        face.paint(canvas, [&] {
+            cel(canvas, scalp(), BLACK_HAIR, solid(3, 2));
+            canvas.fill(face.fitted(path("M8 22 Q14 24 20.6 21.6 Q20 31 14 31 Q9 29 8 22 Z")), BLACK_HAIR);
+        });
+        paintCloth(canvas, headband(-13, 12), LEOPARD);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Character> makeZuluWarrior() {
+    return std::make_unique<ZuluWarrior>();
+}
+
+} // namespace art::fighters

@@ -1,0 +1,136 @@
+#include "tools/art/fighters/motion/SuperMoves.h"
+
+namespace art::fighters {
+namespace {
+
+using enum Expression;
+using enum Grip;
+
+/// From keys that are set on frame numbers, the last of them on the last frame.
+Motion byFrames(std::vector<Key> keys) {
+    const double lastFrame = keys.back().at;
+    for (Key& key : keys)
+        key.at = (key.at - 1) / (lastFrame - 1);
+    return {keys};
+}
+
+} // namespace
+
+Motion groundPound(const Pose& stance) {
+    const Pose flexed =
+        stance.body({6, 122}, 4, 72).spine(-8, -6).arms({-70, -170}, {80, 170}).face(Fierce).glowing(0.5);
+    const Pose raised =
+        stance.body({12, 140}, -6, 30).spine(-20, -10).arms({190, 272}, {176, 264}).face(Shout).glowing(1);
+    const Pose pounded = stance.body({12, 74}, 58, 14)
+                             .spine(22, -26)
+                             .arms({14, 10}, {24, 18})
+                             .heelUp(56)
+                             .face(Shout)
+                             .glowing(1)
+                             .blown({-1, 2});
+    const Pose straining = pounded.body({12, 78}, 54, 18).spine(26, -32).face(Fierce).glowing(0.7);
+    const Pose roaring = flexed.spine(-16, -16).face(Shout).glowing(0.4);
+    return byFrames({{1, stance.face(Fierce)},
+                     {3, flexed.arms({80, 170}, {96, 176})},
+                     {5, raised},
+                     {6, raised.spine(-26, -12)},
+                     {7, pounded},
+                     {9, straining},
+                     {11, pounded},
+                     {13, straining},
+                     {15, pounded},
+                     {17, straining},
+                     {20, roaring},
+                     {22, roaring.spine(-10, -8)},
+                     {25, stance}});
+}
+
+Motion birdThrow(const Pose& stance) {
+    const Pose winged =
+        stance.body({0, 146}, -2, 74).spine(-12, -8).arms({-110, -140, Open}, {116, 146, Open}).glowing(0.4);
+    const Pose gathered = stance.body({-18, 114}, 4, 76)
+                              .spine(14, 0)
+                              .arms({-48, 40, Open}, {-24, -56, Open})
+                              .face(Fierce)
+                              .glowing(1)
+                              .blown({-0.5, 2});
+    const Pose thrown = stance.body({26, 114}, 24, -6)
+                            .spine(4, -8)
+                            .arms({74, 84, Palm}, {96, 104, Palm})
+                            .heelUp(46)
+                            .face(Shout)
+                            .glowing(1)
+                            .blown({-3, 0.8});
+    return byFrames({{1, stance.face(Fierce)},
+                     {3, winged},
+                     {5, gathered},
+                     {7, gathered.body({-22, 108}, -2, 80)},
+                     {10, thrown},
+                     {12, thrown.glowing(0.7)}});
+}
+
+Motion skyLeap(const Pose& stance) {
+    const Pose coiled = stance.body({-14, 84}, 30, 36)
+                            .spine(20, -14)
+                            .arms({-60, -40, Blade}, {-40, -20, Blade})
+                            .feet({{-42, 0}, 36}, {{44, 0}})
+                            .face(Fierce)
+                            .glowing(0.6);
+    const Pose launched = coiled.body({-18, 160}, 0, 40)
+                              .spine(-14, -16)
+                              .arms({186, 190, Blade}, {166, 176, Blade})
+                              .feet({{-16, 0}, 64}, {{30, 60}, 60})
+                              .face(Shout);
+    const Pose balled = launched.body({-24, 270}, 12, 26)
+                            .spine(50, 20)
+                            .arms({40, 92}, {48, 100})
+                            .feet({{18, 214}, 56}, {{28, 224}, 50})
+                            .face(Fierce)
+                            .glowing(0.8);
+    const Pose hovering = balled.body({-34, 286}, 20, 62)
+                              .spine(6, 6)
+                              .arms({-92, -128, Open}, {118, 166, Open})
+                              .feet({{-10, 238}, 84}, {{30, 236}, 60})
+                              .face(Shout)
+                              .glowing(1)
+                              .blown({-1, 2})
+                              .spun(-360);
+    return byFrames({{1, stance.moved({-20, 0}).face(Fierce)},
+                     {4, coiled},
+                     {6, coiled.spine(26, -18)},
+                     {8, launched},
+                     {10, balled.moved({10, -20}).spun(-40)},
+                     {13, balled.moved({0, 60}).spun(-190)},
+                     {16, balled.moved({0, 24}).spun(-340)},
+                     {18, hovering},
+                     {20, hovering.spine(0, 2)}});
+}
+
+Motion lockLash(const Pose& stance) {
+    const Pose calling = stance.body({-4, 142}, -14, 66)
+                             .spine(-26, -24)
+                             .arms({-84, -130, Open}, {112, 156, Open})
+                             .face(Shout)
+                             .glowing(1)
+                             .blown({-1.6, 2.4});
+    const Pose lashing = stance.body({6, 120}, 42, 26)
+                             .spine(24, 26)
+                             .arms({-70, -56, Open}, {-50, -30, Open})
+                             .heelUp(36)
+                             .face(Shout)
+                             .glowing(1)
+                             .blown({7, 1});
+    const Pose straining = lashing.body({4, 117}, 45, 22).blown({7, 2.4}).glowing(0.75);
+    return byFrames({{1, stance.face(Fierce)},
+                     {5, calling},
+                     {6, calling.spine(-32, -28)},
+                     {8, lashing},
+                     {10, straining},
+                     {12, lashing},
+                     {14, straining},
+                     {16, lashing},
+                     {19, stance.body({0, 132}, 4, 40).spine(-6, -10).face(Fierce).glowing(0.3).blown({-1, 1.5})},
+                     {22, stance}});
+}
+
+} // namespace art::fighters
