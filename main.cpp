@@ -1,0 +1,35 @@
+#include "code/shell/Game.h"
+#include "config.h"
+#include "platform/sdl/Desktop.h"
+#include "platform/sdl/WindowHost.h"
+
+#include <cstdlib>
+#include <exception>
+#include <random>
+
+namespace {
+
+constexpr const char* TITLE = "Zorvane";
+
+void playUntilClosed() {
+    platform::WindowHost host({.title = TITLE,
+                               .contentSize = {config::CONTENT_HEIGHT, config::CONTENT_WIDTH}, // Landscape.
+                               .sideBleed = config::SIDE_BLEED,
+                               .documentsFolder = platform::userDataFolder("zorvane"),
+                               .seed = std::random_device()()});
+    zorvane::Game game(host.platform());
+    while (host.runFrame()) {
+    }
+}
+
+} // namespace
+
+int main() {
+    try {
+        playUntilClosed();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        platform::showFatalError(TITLE, error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,210 @@
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/headless/TemporaryFolder.h"
+#include "platform/sdl/OffscreenHost.h"
+#include "platform/sdl/Sdl.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+constexpr Color RED{1, 0, 0};
+constexpr Color GREEN{0, 1, 0};
+constexpr Color BLUE{0, 0, 1};
+
+enum Frame { FLAG = 1, BLUE_BLOCK, WHITE_DOT, BACKDROP };
+
+MATCHER_P(Is, color, "") {
+    *result_listener << arg.r << ' ' << arg.g << ' ' << arg.b;
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.03;
+}
+
+/// The screen is exactly the content area, so that units are pixels.
+class DrawingTest : public testing::Test {
+protected:
+    DrawingTest() {
+        const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 0, SDL_PIXELFORMAT_ARGB8888));
+        const std::pair<SDL_Rect, Uint32> patches[] = {{{0, 0, 50, 40}, 0xFFFF0000},
+                                                       {{50, 0, 50, 40}, 0xFF00FF00},
+                                                       {{100, 0, 40, 40}, 0xFF0000FF},
+                                                       {{384, 112, 32, 32}, 0xFFFFFFFF},
+                                                       {{0, 320, 1024, 704}, 0xFF0000FF}};
+        for (const auto& [box, color] : patches)
+            SDL_FillRect(picture.get(), &box, color);
+        IMG_SavePNG(picture.get(), layout.file.c_str());
+    }
+
+    DisplayObject& add(Frame frame, Vec2 position) {
+        return stage.add<Image>(display.loadSheet(layout), frame).setPosition(position);
+    }
+
+    /// The box round all that is not black within the top left corner of the screen.
+    Bounds inkedBounds() {
+        host.draw();
+        Bounds inked{1000, 1000, 0, 0};
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (host.pixel(x, y) != BLACK)
+                    inked = {std::min<double>(inked.xMin, x), std::min<double>(inked.yMin, y),
+                             std::max(inked.xMax, x + 1.0), y + 1.0};
+        return inked;
+    }
+
+    TemporaryFolder folder;
+    SheetLayout layout{folder.path() / "sheet.png",
+                       1024,
+                       1024,
+                       {{0, 0, 100, 40}, {100, 0, 40, 40}, {250, 0, 300, 256}, {32, 352, 960, 640}}};
+    OffscreenHost host{{}, 960, 640};
+    Display& display = host.platform().display();
+    Group& stage = display.stage();
+};
+
+TEST_F(DrawingTest, AnchorMirrorAndRotationPlaceThePixels) {
+    add(FLAG, {100, 100});
+    add(FLAG, {300, 100}).setAnchor(TOP_LEFT);
+    add(FLAG, {600, 100}).setAnchor(TOP_LEFT).setScale({-1, 1});
+    add(FLAG, {100, 300}).setRotation(90);
+    add(FLAG, {300, 300}).setRotation(45);
+    host.draw();
+    const std::tuple<int, int, Color> expected[] = {
+        {50, 80, RED},     {149, 119, GREEN}, {49, 80, BLACK},   {150, 119, BLACK}, {300, 100, RED}, {399, 139, GREEN},
+        {299, 100, BLACK}, {599, 100, RED},   {500, 139, GREEN}, {600, 100, BLACK}, {100, 255, RED}, {100, 345, GREEN},
+        {140, 300, BLACK}, {275, 275, RED},   {325, 325, GREEN}, {325, 275, BLACK},
+    };
+    for (const auto& [x, y, color] : expected)
+        EXPECT_THAT(host.pixel(x, y), Is(color)) << x << ", " << y;
+}
+
+TEST_F(DrawingTest, TintMultipliesAndAlphaBlendsThroughGroups) {
+    add(BACKDROP, {480, 320});
+    add(WHITE_DOT, {100, 100}).setTint({1, 0.5, 0});
+    auto& group = stage.add<Group>();
+    group.setAlpha(0.5).setPosition({400, 300});
+    group.add<Rectangle>(Vec2{200, 200}).setTint(RED).setAlpha(0.5);
+    host.draw();
+    EXPECT_THAT(host.pixel(100, 100), Is(Color{1, 0.5, 0}));
+    EXPECT_THAT(host.pixel(400, 300), Is(Color{0.25, 0, 0.75}));
+}
+
+TEST_F(DrawingTest, MagnifiedEdgesShowNoFringeNoSeamAndNoNeighbour) {
+    stage.add<Rectangle>(Vec2{2000, 2000});
+    add(WHITE_DOT, {300.3, 300.3}).setScale({7.7, 7.7});
+    add(BLUE_BLOCK, {700.3, 300}).setAnchor(TOP_LEFT).setScale({5, 5});
+    host.draw();
+    for (int step = 150; step < 450; ++step) {
+        ASSERT_THAT(host.pixel(step, 300), Is(WHITE)) << step;
+        ASSERT_THAT(host.pixel(300, step), Is(WHITE)) << step;
+    }
+    for (const int x : {700, 701, 899})
+        EXPECT_THAT(host.pixel(x, 400), Is(BLUE)) << x;
+}
+
+TEST_F(DrawingTest, OnlyWhatCanBeSeenIsFilled) {
+    add(FLAG, {100, 100}).setRotation(30);
+    add(BACKDROP, {480, 320});
+    add(BACKDROP, {480, 500});
+    add(BACKDROP, {2000, 320});
+    add(WHITE_DOT, {480, 320});
+    host.draw();
+    EXPECT_EQ(host.counters().pixelsFilled - host.counters().pixelsBlended, 960 * 640);
+    EXPECT_LE(host.counters().pixelsBlended, 64 * 64);
+    for (int y = 0; y < 640; ++y)
+        ASSERT_THAT(host.pixel(100, y), Is(BLUE)) << y;
+}
+
+TEST_F(DrawingTest, FileIsReadOnceForAllItsSheetsAndFreedWithTheLast) {
+    const int filesBefore = host.counters().filesRead;
+    add(FLAG, {100, 100});
+    stage.add<Image>(display.loadSheet({layout.file, 1024, 1024, {{1, 1, 5, 5}}}), 1);
+    host.draw();
+    EXPECT_EQ(host.counters().filesRead, filesBefore + 1);
+    EXPECT_GT(host.counters().pictureBytes, 0);
+
+    stage.removeChildren();
+    host.tick();
+    host.draw();
+    EXPECT_EQ(host.counters().pictureBytes, 0);
+}
+
+TEST_F(DrawingTest, DamagedFilesGiveNoSheet) {
+    Files files(folder.path());
+    const std::string whole = *files.read("sheet.png", 1 << 20);
+    std::string flipped = whole;
+    flipped[whole.size() / 2] ^= 1;
+    for (const std::string& damaged :
+         {std::string(), std::string("text"), whole.substr(0, whole.size() / 2), flipped}) {
+        ASSERT_FALSE(files.write("sheet.png", damaged));
+        EXPECT_EQ(display.loadSheet(layout), nullptr) << damaged.size();
+    }
+    EXPECT_EQ(display.loadSheet({"no such file.png"}), nullptr);
+    EXPECT_EQ(host.reportedErrors().size(), 2U);
+}
+
+TEST_F(DrawingTest, SwashesOverhangTheTextAndTheOutlineSurroundsThem) {
+    auto& plain = stage.add<Text>("jf", TextStyle{.size = 55});
+    plain.setPosition({100, 70});
+    const Bounds letters = inkedBounds();
+    EXPECT_LT(letters.xMin, plain.contentBounds().xMin - 3);
+    EXPECT_GT(letters.xMax, plain.contentBounds().xMax + 3);
+
+    plain.remove();
+    stage.add<Text>("jf", TextStyle{.size = 55, .strokeWidth = 5, .strokeColor = RED}).setPosition({100, 70});
+    const Bounds outlined = inkedBounds();
+    EXPECT_NEAR(outlined.width(), letters.width() + 5, 1.5);
+    EXPECT_NEAR(outlined.height(), letters.height() + 5, 1.5);
+}
+
+TEST_F(DrawingTest, LongTextRasterisesOnlyItsRowsInViewAndOnlyOnce) {
+    std::string roll;
+    for (int row = 0; row < 2000; ++row)
+        roll += "Row " + std::to_string(row) + "\n";
+    auto& text = stage.add<Text>(roll, TextStyle{.size = 50});
+    host.draw();
+    const int rasterised = host.counters().textsRasterised;
+    EXPECT_THAT(rasterised, testing::AllOf(testing::Ge(12), testing::Le(17)));
+    text.translate({3.3, 0}).setAlpha(0.5);
+    host.draw();
+    EXPECT_EQ(host.counters().textsRasterised, rasterised);
+}
+
+TEST_F(DrawingTest, HeadlessTextIsAsWideAsTheRealFont) {
+    HeadlessHost headless;
+    for (const char* row : {"Double tap any of the direction buttons to dash.", "GAME OVER 1234567890"}) {
+        const double width = stage.add<Text>(row, TextStyle{.size = 50}).width();
+        EXPECT_LT(width, 0.9 * 960);
+        EXPECT_NEAR(headless.platform().display().stage().add<Text>(row, TextStyle{.size = 50}).width(), width,
+                    0.02 * width);
+    }
+}
+
+TEST_F(DrawingTest, DebugModeShowsTheBodiesOutlinesInPlaceOfThePictures) {
+    Physics& physics = host.platform().physics();
+    physics.start();
+    physics.addBody(add(FLAG, {100, 100}), BodyType::Static, {});
+    physics.setDrawMode(PhysicsDrawMode::Debug);
+    EXPECT_EQ(inkedBounds(), (Bounds{50, 80, 150, 120}));
+    EXPECT_THAT(host.pixel(80, 100), Is(BLACK));
+}
+
+TEST(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
+    const std::pair<Vec2, Bounds> cases[] = {{{800, 320}, {113, 0, 687, 320}}, {{480, 600}, {0, 140, 480, 460}}};
+    for (const auto& [screen, painted] : cases) {
+        OffscreenHost host({}, static_cast<int>(screen.x), static_cast<int>(screen.y));
+        host.platform().display().stage().add<Rectangle>(Vec2{9000, 9000}).setRotation(10);
+        host.draw();
+        const auto isPainted = [&](double x, double y) {
+            return host.pixel(static_cast<int>(x), static_cast<int>(y)) == WHITE;
+        };
+        EXPECT_TRUE(isPainted(painted.xMin, painted.yMin));
+        EXPECT_TRUE(isPainted(painted.xMax - 1, painted.yMax - 1));
+        EXPECT_FALSE(painted.xMin > 0 ? isPainted(painted.xMin - 2, 100) : isPainted(100, painted.yMin - 1));
+        EXPECT_FALSE(painted.xMin > 0 ? isPainted(painted.xMax + 1, 100) : isPainted(100, painted.yMax));
+    }
+}
+
+} // namespace
+} // namespace platform
