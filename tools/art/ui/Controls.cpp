@@ -13,7 +13,7 @@ constexpr Colour LACQUER_BLUE = rgb(0x1f56a8);
 constexpr double ICON_DEPTH = 3;
 
 void buttonPlate(Canvas& canvas) {
-    const Bounds area{7, 8, canvas.width() - 7.0, canvas.height() - 12.0};
+    const Bounds area{9, 8, canvas.width() - 9.0, canvas.height() - 12.0};
     const Shape board = chamferedBox(area, 17);
     canvas.stroke(board.moved({0, 5}), INK, 11);
     canvas.stroke(board.moved({0, 4}), shaded(BRASS_DARK, 0.4), 7);

@@ -2,7 +2,9 @@
 
 #include "tools/art/ui/BattleProps.h"
 #include "tools/art/ui/Controls.h"
+#include "tools/art/ui/GlobalFrames.h"
 #include "tools/art/ui/LoadScreen.h"
+#include "tools/art/ui/MenuBackdrop.h"
 #include "tools/art/ui/Narrator.h"
 #include "tools/art/ui/Panels.h"
 #include "tools/art/ui/Titles.h"
@@ -11,6 +13,7 @@
 namespace art {
 
 void addInterfaceJobs(Jobs& jobs) {
+    ui::addGlobalFrame(jobs, zorvane::frames::MENU_BACKDROP, ui::paintMenuBackdrop);
     ui::addTitleJobs(jobs);
     ui::addControlJobs(jobs);
     ui::addPanelJobs(jobs);

@@ -1,8 +1,9 @@
 #include "tools/art/ui/LoadScreen.h"
 
 #include "code/sheets/LoadScreenSheet.h"
-#include "tools/art/paint/Noise.h"
+
 #include "tools/art/paint/Weave.h"
+#include "tools/art/stages/ComposedStage.h"
 #include "tools/art/ui/Materials.h"
 #include "tools/art/ui/NamePlate.h"
 
@@ -29,6 +30,25 @@ void backdrop(Canvas& canvas) {
     wovenStrip(canvas, {0, 0, width, 30});
 }
 
+/// A view of the stage without the bare ground. It runs off the screen's right edge and under the loading bar, so it
+/// is framed only at the top and along its slanting left side.
+void stagePicture(Canvas& canvas, zorvane::StageId stage) {
+    // The stage is seen down to STAGE_FOOT at the top of the bar, which crosses the picture at BAR_TOP.
+    constexpr double STAGE_FOOT = 524;
+    constexpr double BAR_TOP = 265;
+    const double width = canvas.width();
+    const double height = canvas.height();
+    const Shape window = polygon({{84, 7}, {width + 20, 7}, {width + 20, height + 20}, {7, height + 20}});
+    const double scale = width / STAGE_WINDOW.width();
+    const double skipped = STAGE_FOOT * scale - BAR_TOP;
+    canvas.clipped(window, [&] {
+        canvas.placed({.origin = {0, -std::max(0.0, skipped)}, .scale = scale},
+                      [&] { canvas.draw(ComposedStage(stage).view()); });
+    });
+    brassRim(canvas, window, 5);
+    canvas.placed({{430, BAR_TOP - 19}, 0, 0.8}, [&] { paintCountryTag(canvas, bossOf(stage)); });
+}
+
 } // namespace
 
 void addLoadScreenJobs(Jobs& jobs) {
@@ -36,6 +56,7 @@ void addLoadScreenJobs(Jobs& jobs) {
     jobs.push_back({sheet, zorvane::LOAD_SCREEN_BACKDROP, backdrop});
     for (const zorvane::FighterId fighter : zorvane::PLAYABLE_FIGHTERS) {
         const zorvane::LoadScreenRow row = zorvane::LoadScreenFighterRows(fighter);
+        jobs.push_back({sheet, row.stagePicture, [=](Canvas& canvas) { stagePicture(canvas, homeOf(fighter)); }});
         jobs.push_back({sheet, row.namePlate, [=](Canvas& canvas) { paintNamePlate(canvas, fighter); }});
     }
 }

@@ -17,6 +17,8 @@ struct Billing {
 };
 
 constexpr Vec2 PLATE_SIZE{320, 136};
+/// Any larger, and the plate would hide the landmark of the loading screen's stage picture.
+constexpr double LARGEST_SCALE = 0.75;
 
 const Billing& billingOf(zorvane::FighterId playable) {
     static constexpr std::array<Billing, zorvane::PLAYABLE_FIGHTERS.size()> BILLINGS{{
@@ -49,17 +51,23 @@ Colour colourOf(zorvane::FighterId playable) {
     return billingOf(playable).colour;
 }
 
+void paintCountryTag(Canvas& canvas, zorvane::FighterId playable) {
+    const Shape caption = lettering(billingOf(playable).country, 21, 0.14);
+    const double half = caption.bounds().width() / 2 + 18;
+    plaque(canvas, chamferedBox({-half, -15, half, 15}, 8), EBONY, 2.5);
+    const Shape letters = fitted(caption, {18 - half, -10, half - 18, 10});
+    canvas.stroke(letters, IVORY, 0.6);
+    canvas.fill(letters, IVORY);
+}
+
 void paintNamePlate(Canvas& canvas, zorvane::FighterId playable) {
-    const auto& [name, country, colour] = billingOf(playable);
-    const double scale = std::min(canvas.width() / PLATE_SIZE.x, canvas.height() / PLATE_SIZE.y);
+    const Colour colour = colourOf(playable);
+    const double scale = std::min({canvas.width() / PLATE_SIZE.x, canvas.height() / PLATE_SIZE.y, LARGEST_SCALE});
     canvas.placed({{canvas.centre().x, scale * PLATE_SIZE.y / 2}, -3, scale}, [&] {
         cel(canvas, sweep(static_cast<std::uint32_t>(playable)).moved({0, -6}),
             wash(-44, 36, {lit(colour, 0.12), colour, shaded(colour, 0.45)}), {.depth = 0, .ink = 4});
-        const Shape caption = lettering(country, 21, 0.14);
-        const double half = caption.bounds().width() / 2 + 18;
-        plaque(canvas, chamferedBox({-half, 28, half, 58}, 8), EBONY, 2.5);
-        canvas.fill(fitted(caption, {18 - half, 33, half - 18, 53}), IVORY);
-        raisedText(canvas, name, {-146, -58, 146, 31}, goldRelief(), 4);
+        canvas.placed({{0, 43}}, [&] { paintCountryTag(canvas, playable); });
+        raisedText(canvas, billingOf(playable).name, {-146, -58, 146, 31}, goldRelief(), 4);
     });
 }
 

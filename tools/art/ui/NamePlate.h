@@ -8,7 +8,10 @@ namespace art::ui {
 
 Colour colourOf(zorvane::FighterId playable);
 
-/// As large as fits, at the top of the canvas.
+/// The name of the fighter's country on a small plaque, 30 high and centred on the origin.
+void paintCountryTag(Canvas& canvas, zorvane::FighterId playable);
+
+/// At the top of the canvas, as large as fits up to a width of 240.
 void paintNamePlate(Canvas& canvas, zorvane::FighterId playable);
 
 } // namespace art::ui

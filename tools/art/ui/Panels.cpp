@@ -21,7 +21,7 @@ void walletPlate(Canvas& canvas) {
 }
 
 void barFrame(Canvas& canvas) {
-    const Bounds area = inset(canvas, 4);
+    const Bounds area = inset(canvas, 5);
     plaque(canvas, chamferedBox(area, 13), shaded(EBONY, 0.4), 4, [&] {
         for (const double top : {area.yMin + 4, area.yMax - 11})
             canvas.stroke(zigzag({area.xMin, top, area.xMax, top + 7}, 14), GOLD.withAlpha(0.3), 1.3);
@@ -29,7 +29,7 @@ void barFrame(Canvas& canvas) {
 }
 
 void rageFill(Canvas& canvas) {
-    const Bounds area = inset(canvas, 4);
+    const Bounds area = inset(canvas, 5);
     canvas.clipped(chamferedBox(area, 11), [&] {
         canvas.flood(
             wash(area.yMin, area.yMax, {rgb(0xffd24a), rgb(0xf0501a), rgb(0xd82818), rgb(0xf0501a), rgb(0xffd24a)}));

@@ -79,6 +79,7 @@ void gameTitle(Canvas& canvas) {
             canvas.stroke(word.moved({0, drop}), INK, 36);
         for (const double drop : {11.0, 0.0})
             canvas.stroke(word.moved({0, drop}), wash(-90, 130, {rgb(0xe2472a), rgb(0x8f1a1a)}), 28);
+        canvas.stroke(curve({{-230, 50}, {0, 50}, {230, 50}}).mapped(arched), rgb(0x8f1a1a), 130);
         raised(canvas, word, goldRelief(), 10, [&] {
             canvas.stroke(zigzag({-330, 58, 330, 68}, 17).mapped(arched), rgb(0xa83a12, 0.8), 3.2);
             canvas.fill(path("M-330 -20 L330 -20 L330 46 L0 46 L-330 46 Z").mapped(arched), WHITE.withAlpha(0.14));
