@@ -206,6 +206,10 @@ Shape box(double left, double top, double right, double bottom) {
     return polygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
 }
 
+Shape box(const Bounds& area) {
+    return box(area.xMin, area.yMin, area.xMax, area.yMax);
+}
+
 Shape roundedBox(double left, double top, double right, double bottom, double radius) {
     Contour contour{{{right - radius, top}}};
     quarterArc(contour, {right, top}, {right, top + radius});

@@ -47,6 +47,7 @@ Shape polyline(const Points& corners);
 Shape oval(Vec2 centre, double radiusX, double radiusY);
 Shape circle(Vec2 centre, double radius);
 Shape box(double left, double top, double right, double bottom);
+Shape box(const Bounds& area);
 Shape roundedBox(double left, double top, double right, double bottom, double radius);
 /// The first tip points upwards.
 Shape star(Vec2 centre, int tips, double outerRadius, double innerRadius);

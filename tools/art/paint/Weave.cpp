@@ -18,7 +18,7 @@ Colour inTurn(const std::vector<Colour>& colours, int index) {
 } // namespace
 
 void kente(Canvas& canvas, const Bounds& area, double cell) {
-    canvas.fill(box(area.xMin, area.yMin, area.xMax, area.yMax), GOLD);
+    canvas.fill(box(area), GOLD);
     forEachCell(canvas, area, cell, [&](int column, int row) {
         if ((column + row) % 2 == 1)
             canvas.fill(box(0, 0.2, 1, 0.37) + box(0, 0.63, 1, 0.8), INK.withAlpha(0.8));

@@ -24,10 +24,6 @@ Bounds inset(const Canvas& canvas, double margin) {
     return {margin, margin, canvas.width() - margin, canvas.height() - margin};
 }
 
-Shape boxOf(const Bounds& area) {
-    return box(area.xMin, area.yMin, area.xMax, area.yMax);
-}
-
 Shape chamferedBox(const Bounds& area, double cut) {
     const auto [left, top, right, bottom] = area;
     return polygon({{left + cut, top},
@@ -45,7 +41,7 @@ LinearGradient brass(double top, double bottom) {
 }
 
 void woodGrain(Canvas& canvas, const Bounds& area, Colour wood) {
-    canvas.fill(boxOf(area), wash(area.yMin, area.yMax, {mix(wood, rgb(0xe08a3c), 0.22), wood, shaded(wood, 0.4)}));
+    canvas.fill(box(area), wash(area.yMin, area.yMax, {mix(wood, rgb(0xe08a3c), 0.22), wood, shaded(wood, 0.4)}));
     Dice dice(static_cast<std::uint32_t>(area.width()));
     for (double y = area.yMin - 8; y < area.yMax + 8; y += GRAIN_SPACING) {
         Points line;
@@ -85,7 +81,7 @@ void plaque(Canvas& canvas, const Shape& shape, Colour wood, double rimWidth, co
 void wovenStrip(Canvas& canvas, const Bounds& area) {
     const double height = area.height();
     const double selvedge = 0.16 * height;
-    canvas.clipped(boxOf(area), [&] {
+    canvas.clipped(box(area), [&] {
         canvas.flood(INK);
         const Bounds band{area.xMin, area.yMin + selvedge, area.xMax + height, area.yMax - selvedge};
         const double base = 1.3 * height;

@@ -14,7 +14,7 @@ inline constexpr Colour BRASS_DARK = rgb(0x8f5314);
 
 /// The canvas less a margin on every side.
 Bounds inset(const Canvas& canvas, double margin);
-Shape boxOf(const Bounds& area);
+
 /// A box with its corners cut off.
 Shape chamferedBox(const Bounds& area, double cut);
 

@@ -61,7 +61,7 @@ void parchment(Canvas& canvas, const Bounds& area) {
         canvas.stroke(polyline({start, start + Vec2{dice.between(8, 46), dice.between(-1, 1)}}), rgb(0xa87838, 0.07),
                       1.6);
     }
-    canvas.blurred(9, [&] { canvas.stroke(boxOf(area), rgb(0xa8642a, 0.5), 26); });
+    canvas.blurred(9, [&] { canvas.stroke(box(area), rgb(0xa8642a, 0.5), 26); });
 }
 
 void narratorBoard(Canvas& canvas) {

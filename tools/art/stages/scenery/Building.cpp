@@ -33,10 +33,6 @@ void flames(Canvas& canvas, Vec2 hearth, double size) {
 
 } // namespace
 
-Shape box(const Bounds& area) {
-    return box(area.xMin, area.yMin, area.xMax, area.yMax);
-}
-
 Shape archway(Vec2 foot, double width, double height) {
     const double half = width / 2;
     Contour outline{{{-half, 0}}};

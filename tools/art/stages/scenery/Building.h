@@ -6,8 +6,6 @@
 
 namespace art {
 
-Shape box(const Bounds& area);
-
 /// A doorway or window with a round head, standing on `foot`.
 Shape archway(Vec2 foot, double width, double height);
 
