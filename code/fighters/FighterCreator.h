@@ -6,9 +6,14 @@
 #include "code/sheets/World.h"
 #include "comvandrelengine/classes/GameEngineCore.h"
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace zorvane {
+
+class Arena;
+class PlayableFighter;
 
 /// The collision category bits of a battle: the two sides of the fight, and what the player can pick up.
 enum FighterCategory { ENEMY_CATEGORY = 1, ACTOR_CATEGORY = 2 };
@@ -34,6 +39,15 @@ public:
     std::vector<vandrel::FighterActor*> _getAllFighters() const;
     std::vector<vandrel::FighterActor*> getFightersButThisReference(const vandrel::FighterActor& fighter) const;
     std::vector<vandrel::FighterActor*> getFightersWithNamePattern(std::string_view text) const;
+
+private:
+    vandrel::FighterActor& createPlayable(FighterId id, vandrel::Scene& scene);
+    vandrel::FighterActor& createMinion(FighterId id, vandrel::Scene& scene);
+
+    vandrel::GameEngineCore& _mEngine;
+    std::unique_ptr<Arena> _mArena; ///< Null between battles.
+    std::map<FighterId, std::unique_ptr<PlayableFighter>> _mPlayables;
+    std::map<FighterId, int> _mCounterGenerator; ///< How many of each kind of minion the run has made.
 };
 
 } // namespace zorvane
