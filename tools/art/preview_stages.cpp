@@ -1,5 +1,7 @@
 // preview_stages FOLDER [FILTER]: writes every stage into FOLDER as the game shows it at its left end, its middle and
-// its right end, or only the stages whose name contains FILTER.
+// its right end, and every super-move effect frame by frame over a darkened stage; or only those whose name contains
+// FILTER.
+#include "tools/art/effects/Effect.h"
 #include "tools/art/paint/Png.h"
 #include "tools/art/stages/ComposedStage.h"
 
@@ -8,24 +10,43 @@
 
 namespace {
 
-/// The pictures one under another.
-art::Canvas stacked(const std::vector<art::Canvas>& pictures) {
+using art::Canvas;
+
+constexpr double SUPER_MOVE_DARKNESS = 0.6;
+
+/// The pictures in rows of `columns`.
+Canvas tiled(const std::vector<Canvas>& pictures, int columns) {
+    const int count = static_cast<int>(pictures.size());
+    const int width = pictures.front().width();
     const int height = pictures.front().height();
-    art::Canvas sheet(pictures.front().width(), height * static_cast<int>(pictures.size()));
-    double y = 0;
-    for (const art::Canvas& picture : pictures) {
-        sheet.draw(picture, {0, y});
-        y += height;
-    }
+    Canvas sheet(width * columns, height * ((count + columns - 1) / columns));
+    for (int i = 0; i < count; ++i)
+        sheet.draw(pictures[i], {static_cast<double>(i % columns * width), static_cast<double>(i / columns * height)});
     return sheet;
 }
 
-art::Canvas stagePreview(zorvane::StageId id) {
+Canvas stagePreview(zorvane::StageId id) {
     const art::ComposedStage stage(id);
-    std::vector<art::Canvas> views;
+    std::vector<Canvas> views;
     for (const double scroll : {0.0, 0.5, 1.0})
         views.push_back(stage.view({.scroll = scroll}));
-    return stacked(views);
+    return tiled(views, 1);
+}
+
+Canvas effectPreview(const art::Effect& effect) {
+    const art::ComposedStage stage(zorvane::StageId::EGYPT_STAGE);
+    std::vector<Canvas> views;
+    for (int index = 0; index < effect.paintedFrames; ++index) {
+        const Canvas frame = art::paintFrame(art::effectJob(effect, index));
+        Canvas& view = views.emplace_back(stage.view());
+        view.flood(art::BLACK.withAlpha(SUPER_MOVE_DARKNESS));
+        art::Placement sprite = effect.sprite;
+        sprite.origin.x -= art::STAGE_WINDOW.xMin;
+        view.placed(sprite, [&] {
+            view.draw(frame, {-effect.anchor.x * frame.width(), -effect.anchor.y * frame.height()});
+        });
+    }
+    return tiled(views, static_cast<int>(std::sqrt(effect.paintedFrames)));
 }
 
 } // namespace
@@ -35,14 +56,15 @@ int main(int argc, char** argv) {
         std::cerr << "usage: preview_stages FOLDER [FILTER]\n";
         return 2;
     }
+    const auto write = [&](const std::string& name, const std::function<Canvas()>& preview) {
+        if (argc == 2 || name.find(argv[2]) != std::string::npos)
+            art::writePng(preview(), std::filesystem::path(argv[1]) / (name + ".png"));
+    };
     try {
-        const std::filesystem::path folder = argv[1];
-        const std::string filter = argc > 2 ? argv[2] : "";
-        for (const zorvane::StageId stage : zorvane::STAGES) {
-            const std::string& name = zorvane::StagesOptions(stage).name;
-            if (name.find(filter) != std::string::npos)
-                art::writePng(stagePreview(stage), folder / (name + ".png"));
-        }
+        for (const zorvane::StageId stage : zorvane::STAGES)
+            write(zorvane::StagesOptions(stage).name, [&] { return stagePreview(stage); });
+        for (const art::Effect& effect : art::superMoveEffects())
+            write(effect.name, [&] { return effectPreview(effect); });
     } catch (const std::exception& error) {
         std::cerr << "preview_stages: " << error.what() << '\n';
         return 1;

@@ -5,6 +5,9 @@
 namespace art {
 namespace {
 
+/// An alpha within this many levels of clear or solid cannot be told from it.
+constexpr std::uint32_t UNSEEN_ALPHA = 4;
+
 /// Two numbers from -1 to 1 that belong to a corner of the lattice.
 Vec2 latticeVector(int x, int y, std::uint32_t seed) {
     const std::uint32_t hash = latticeHash(x, y, seed);
@@ -61,6 +64,23 @@ void shadeArea(Canvas& canvas, const Bounds& area, const Shader& shader) {
             *pixel++ = premultiplied(shader(corner + Vec2{x + 0.5, y + 0.5}));
     cairo_surface_mark_dirty(cairo_get_target(patch.context()));
     canvas.draw(patch, corner);
+}
+
+void shadeCoarsely(Canvas& canvas, const Bounds& area, double grain, const Shader& shader) {
+    canvas.placed({.scale = grain}, [&] {
+        shadeArea(canvas, {area.xMin / grain, area.yMin / grain, area.xMax / grain, area.yMax / grain},
+                  [&](Vec2 point) { return shader(point * grain); });
+    });
+}
+
+void settleAlpha(Canvas& canvas) {
+    for (std::uint32_t& pixel : canvas.pixels()) {
+        if (pixel >> 24 <= UNSEEN_ALPHA)
+            pixel = 0;
+        else if (pixel >> 24 >= 255 - UNSEEN_ALPHA)
+            pixel |= 0xff000000;
+    }
+    cairo_surface_mark_dirty(cairo_get_target(canvas.context()));
 }
 
 std::uint32_t premultiplied(Colour colour) {

@@ -14,6 +14,12 @@ using Shader = std::function<Colour(Vec2)>;
 /// Paints `area` with one sample of `shader` to each unit of the current coordinates.
 void shadeArea(Canvas& canvas, const Bounds& area, const Shader& shader);
 
+/// The same with one sample to every `grain` units, for pictures that are painted small and shown enlarged.
+void shadeCoarsely(Canvas& canvas, const Bounds& area, double grain, const Shader& shader);
+
+/// Makes nearly clear pixels clear and nearly solid ones solid: the game skips or copies those, and blends the rest.
+void settleAlpha(Canvas& canvas);
+
 std::uint32_t premultiplied(Colour colour);
 
 /// The colour at `at` along a gradient, whose end colours go on for ever.

@@ -1,6 +1,7 @@
 #include "tools/art/stages/StageJobs.h"
 
 #include "code/sheets/StageSheets.h"
+#include "tools/art/paint/Fields.h"
 #include "tools/art/stages/StagePainting.h"
 
 #include <array>
@@ -14,25 +15,11 @@ using zorvane::StagePiece;
 constexpr std::array PAINTINGS{nigeriaPainting, ghanaPainting,       kenyaPainting,
                                egyptPainting,   southAfricaPainting, ethiopiaPainting};
 
-/// An alpha within this many levels of clear or solid cannot be told from it.
-constexpr std::uint32_t UNSEEN_ALPHA = 4;
-
 Placement paintersCoordinates(const StagePiece& piece, const Canvas& canvas) {
     if (piece.rotation != 0)
         return {{piece.anchor.x * canvas.width(), piece.anchor.y * canvas.height()}, -piece.rotation, 1 / piece.scale};
     const bool fromOwnEdge = piece.layer == zorvane::StageLayer::Foreground;
     return {{fromOwnEdge ? 0 : -std::round(piece.position.x), -std::round(piece.position.y)}};
-}
-
-/// The game skips clear pixels and copies solid ones, and has to blend all the others.
-void settleAlpha(Canvas& canvas) {
-    for (std::uint32_t& pixel : canvas.pixels()) {
-        if (pixel >> 24 <= UNSEEN_ALPHA)
-            pixel = 0;
-        else if (pixel >> 24 >= 255 - UNSEEN_ALPHA)
-            pixel |= 0xff000000;
-    }
-    cairo_surface_mark_dirty(cairo_get_target(canvas.context()));
 }
 
 } // namespace
