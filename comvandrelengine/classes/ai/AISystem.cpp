@@ -17,12 +17,11 @@ AIObject& AISystem::registerAIObject(std::unique_ptr<AIObject> agent) {
 }
 
 AIObject* AISystem::getAIObject(std::string_view name) const {
-    const auto found = std::ranges::find(_mAIObjectInstanceRegistry, name, &AIObject::getName);
-    return found == _mAIObjectInstanceRegistry.end() ? nullptr : found->get();
+    return findAgent(name).get();
 }
 
 bool AISystem::changeAgentState(std::string_view agentName, std::string_view stateName) {
-    AIObject* agent = getAIObject(agentName);
+    const std::shared_ptr<AIObject> agent = findAgent(agentName);
     AIState* next = agent ? agent->hasState(stateName) : nullptr;
     if (!next)
         return false;
@@ -39,6 +38,11 @@ void AISystem::updateAgents() {
     for (std::size_t i = 0; i < _mAIObjectInstanceRegistry.size(); ++i)
         if (const std::shared_ptr<AIObject> agent = _mAIObjectInstanceRegistry[i]; agent->isEnabled())
             agent->infer();
+}
+
+std::shared_ptr<AIObject> AISystem::findAgent(std::string_view name) const {
+    const auto found = std::ranges::find(_mAIObjectInstanceRegistry, name, &AIObject::getName);
+    return found == _mAIObjectInstanceRegistry.end() ? nullptr : *found;
 }
 
 } // namespace vandrel

@@ -25,7 +25,9 @@ public:
     bool isPaused() const { return _mPaused; }
 
 private:
-    /// Shared only with the tick, which keeps an agent whole should its own behaviour finalise the system.
+    std::shared_ptr<AIObject> findAgent(std::string_view name) const;
+
+    /// Shared only with a running call, which keeps an agent whole should its own behaviour finalise the system.
     std::vector<std::shared_ptr<AIObject>> _mAIObjectInstanceRegistry;
     bool _mInitialized = false;
     bool _mPaused = false;

@@ -21,6 +21,11 @@ AnimationState* AnimationStateSet::hasAnimation(std::string_view name) {
     return found == _mAnimationStateCollection.end() ? nullptr : &*found;
 }
 
+void AnimationStateSet::printAnimations(platform::Console& console) const {
+    for (const AnimationState& state : _mAnimationStateCollection)
+        console.print(state.getName());
+}
+
 void AnimationStateSet::optimizeAnimations(platform::Group& parent) {
     removeSprites();
     for (const AnimationState& first : _mAnimationStateCollection) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "comvandrelengine/classes/animation/AnimationState.h"
+#include "platform/Console.h"
 
 #include <list>
 #include <vector>
@@ -20,8 +21,11 @@ public:
     /// A state whose name is taken replaces the earlier one in its place.
     void addAnimation(AnimationState state);
     AnimationState* hasAnimation(std::string_view name);
+    AnimationState* getAnimation(std::string_view name) { return hasAnimation(name); }
     std::list<AnimationState>& getAnimationList() { return _mAnimationStateCollection; }
     std::size_t numOfAnimationStates() const { return _mAnimationStateCollection.size(); }
+    /// One name to a line.
+    void printAnimations(platform::Console& console) const;
 
     /// Makes the shared sprites, hidden, in `parent`.
     void optimizeAnimations(platform::Group& parent);

@@ -78,6 +78,7 @@ public:
     const std::deque<const GameMove*>& getMoveQueue() const { return _mMoveQueue; }
     /// Only the head of the queue is ever tried: one that does not fit holds back the rest.
     void addToMoveQueue(const GameMove& move) { _mMoveQueue.push_back(&move); }
+    void removeFromMoveQueue(const GameMove& move) { std::erase(_mMoveQueue, &move); }
     /// Makes the move active at once and calls its start callback; its state and animation follow in an update.
     void _setNextMove(const GameMove& move);
     /// Called whenever the fighter goes back to its stance.

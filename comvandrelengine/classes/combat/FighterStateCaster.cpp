@@ -115,6 +115,8 @@ void FighterStateCaster::landInTrade(const Blow& blow) {
     takeDamage(blow.victim, *move, isBlocked);
     if (answer)
         answer->stop();
+    if (!blow.attacker.isAlive() || !blow.victim.isAlive())
+        return;
     react(blow.victim, blow.attacker, isBlocked);
     if (isBlocked)
         return;

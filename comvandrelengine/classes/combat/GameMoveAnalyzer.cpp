@@ -59,13 +59,17 @@ void GameMoveAnalyzer::finalize() {
 
 void GameMoveAnalyzer::pause() {
     _mPaused = true;
-    for (const auto& [key, pad] : _mUIElementsGamepadMapping)
+    // Over a copy, as letting go of a key calls back.
+    for (const auto& [key, pad] : std::map(_mUIElementsGamepadMapping))
         cancel(key);
     endHeldMove();
 }
 
 void GameMoveAnalyzer::onTouch(KeyCode key, const TouchEvent& touch) {
-    if (_mPaused || !_mPlayer1 || (touch.phase == TouchPhase::Moved && !hasSlidOff(touch)) || !accepts(key, touch))
+    if (_mPaused || (touch.phase == TouchPhase::Moved && !hasSlidOff(touch)))
+        return;
+    // The key's own callback may pause the pad or end the fight.
+    if (!accepts(key, touch) || _mPaused || !_mPlayer1)
         return;
     if (touch.phase == TouchPhase::Began)
         press(key);
@@ -79,7 +83,7 @@ bool GameMoveAnalyzer::accepts(KeyCode key, const TouchEvent& touch) const {
     const auto found = _mUIElementsGamepadMapping.find(key);
     if (found == _mUIElementsGamepadMapping.end() || !found->second.element)
         return false;
-    const GamePadElement& pad = found->second;
+    const GamePadElement pad = found->second;
     return !pad.callback || pad.callback(*pad.element, touch);
 }
 
@@ -150,9 +154,13 @@ void GameMoveAnalyzer::startHeldMove(std::string_view name) {
 // False when there was none, or something else has ended it already.
 bool GameMoveAnalyzer::endHeldMove() {
     const GameMove* move = std::exchange(_mHeldMove, nullptr);
-    if (!move || !_mPlayer1 || _mPlayer1->getActiveMove() != move)
+    if (!move || !_mPlayer1)
         return false;
     FighterActor& player = *_mPlayer1;
+    // A tapped block that has not started yet must not start later, when nothing would end it.
+    player.removeFromMoveQueue(*move);
+    if (player.getActiveMove() != move)
+        return false;
     // After a hit the move is still the active one, but the animation is the hit's and must play out.
     if (player.isShowing(move->getMoveAnimName()))
         player.pauseAnimation();

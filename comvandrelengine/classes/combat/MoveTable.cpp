@@ -7,6 +7,9 @@
 namespace vandrel {
 namespace {
 
+/// Clock readings are fractions, so two that lie exactly a limit apart may differ by a hair more or less.
+constexpr double TIME_TOLERANCE = 1e-3;
+
 bool sameKey(const JStickKeyCode& a, const JStickKeyCode& b) {
     return a.getActiveKey() == b.getActiveKey();
 }
@@ -18,12 +21,13 @@ bool beginsWith(const KeySequence& keys, const KeySequence& start) {
 bool matches(const GameMove& move, const KeySequence& buffer, double gap, const platform::Clock& clock) {
     const KeySequence& keys = move.getInputCombination();
     const std::optional<double> maxGap = move.getMaxElapsedTimeToNextKey();
-    if (keys.empty() || !MoveTable::comboEqual(keys, buffer) || !maxGap || gap > *maxGap)
+    if (keys.empty() || !MoveTable::comboEqual(keys, buffer) || !maxGap || gap > *maxGap + TIME_TOLERANCE)
         return false;
 
     return std::ranges::equal(keys, buffer, [&](const JStickKeyCode& wanted, const JStickKeyCode& released) {
         if (wanted.isHoldTime())
-            return released.getActivationTime() - released.getPressTime() >= wanted.getActivationTime();
+            return released.getActivationTime() - released.getPressTime() >=
+                   wanted.getActivationTime() - TIME_TOLERANCE;
         return !clock.hasExceeded(wanted.getActivationTime(), released.getActivationTime());
     });
 }

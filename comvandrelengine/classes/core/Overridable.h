@@ -2,30 +2,12 @@
 // destroyed, from inside its own call.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <utility>
+#include "platform/Listener.h"
 
 namespace vandrel {
 
+/// A call does nothing when none has been supplied.
 template <class... Arguments>
-class Overridable {
-public:
-    using Function = std::function<void(Arguments...)>;
-
-    void set(Function function) {
-        _mFunction = function ? std::make_shared<const Function>(std::move(function)) : nullptr;
-    }
-    explicit operator bool() const { return _mFunction != nullptr; }
-
-    /// Does nothing when none has been supplied.
-    void operator()(Arguments... arguments) const {
-        if (const auto running = _mFunction)
-            (*running)(arguments...);
-    }
-
-private:
-    std::shared_ptr<const Function> _mFunction;
-};
+using Overridable = platform::Listener<void(Arguments...)>;
 
 } // namespace vandrel

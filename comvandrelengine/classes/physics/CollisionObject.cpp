@@ -98,6 +98,12 @@ std::optional<Vec2> CollisionObject::isCollidingWith(const CollisionObject& othe
     return _mPhysics.isCollidingWith(*this, other);
 }
 
+bool CollisionObject::canCollideWith(const GameFrameworkObject& other) const {
+    if (other.isAlsoType(ClassName))
+        throw EngineError("Called");
+    return false;
+}
+
 void CollisionObject::applyForce(Vec2 force) {
     if (_mBody)
         _mBody->applyForce(force, _mCarrier->position());

@@ -45,6 +45,8 @@ public:
     virtual void setPosition(Vec2 position) { _mCarrier->setPosition(position); }
     /// A dynamic object is not moved.
     virtual void translate(Vec2 step);
+    /// A bare collision object has no anchor to set, and is placed at the point instead.
+    virtual void setPivot(Vec2 pivot) { _mCarrier->setPosition(pivot); }
     Vec2 getCenterOfMass() const { return {}; }
 
     int getCategoryBit() const { return _mSettings.categoryBit; }
@@ -64,6 +66,8 @@ public:
     std::vector<CollisionContact> isColliding() const;
     /// The point of such a contact with `other`.
     std::optional<Vec2> isCollidingWith(const CollisionObject& other) const;
+    /// False for anything but a collision object; only the simulation can tell for one, so asking is an error.
+    bool canCollideWith(const GameFrameworkObject& other) const;
 
     void applyForce(Vec2 force);
     void applyForceFromWorldCoord(Vec2 force, Vec2 point);

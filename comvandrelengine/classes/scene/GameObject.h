@@ -46,7 +46,7 @@ public:
 
     Vec2 getPivot() const { return _mDisplayObject->anchor(); }
     /// A value outside 0 to 1 becomes 0.5.
-    void setPivot(Vec2 pivot);
+    void setPivot(Vec2 pivot) override;
     /// Multiplies the present scale.
     void scale(Vec2 factors) { _mDisplayObject->scaleBy(factors); }
 

@@ -15,14 +15,33 @@ using Owned = std::vector<std::unique_ptr<T>>;
 
 template <class T>
 T* findByName(const Owned<T>& registry, std::string_view name) {
-    const auto found = std::ranges::find(registry, name, &T::getName);
-    return found == registry.end() ? nullptr : found->get();
+    for (const auto& entry : registry)
+        if (entry->isAlive() && entry->getName() == name)
+            return entry.get();
+    return nullptr;
+}
+
+/// By index, as `visit` may add entries. Those wait for the next walk.
+template <class T, class Visit>
+void forEachAlive(const Owned<T>& registry, Visit visit) {
+    for (std::size_t i = 0, count = registry.size(); i < count; ++i)
+        if (registry[i]->isAlive())
+            visit(*registry[i]);
 }
 
 template <class T>
-void destroyAll(Owned<T>& registry, Owned<T>& removed) {
-    for (std::unique_ptr<T>& entry : std::exchange(registry, {}))
-        removed.emplace_back(std::move(entry))->destroy();
+void destroyAll(const Owned<T>& registry) {
+    forEachAlive(registry, [](T& entry) { entry.destroy(); });
+}
+
+/// They leave the registry first, because whatever their callbacks own may call on the scene as it goes.
+template <class T>
+void freeDestroyed(Owned<T>& registry) {
+    Owned<T> destroyed;
+    for (std::unique_ptr<T>& entry : registry)
+        if (!entry->isAlive())
+            destroyed.push_back(std::move(entry));
+    std::erase(registry, nullptr);
 }
 
 } // namespace
@@ -35,6 +54,7 @@ Scene::GameSceneManagerScene(GameSceneManager& manager, int id, platform::Group&
 
 Scene::~GameSceneManagerScene() {
     clearScene();
+    freeRemoved();
     for (const auto& [layer, group] : _mLayers)
         group->remove();
 }
@@ -84,30 +104,28 @@ GameObject* Scene::getGameObjectByName(std::string_view name) const {
 std::vector<GameObject*> Scene::getGameObjectWithNamePattern(std::string_view text) const {
     std::vector<GameObject*> found;
     for (const auto& object : _mGameObjectRegistry)
-        if (!text.empty() && object->getName().find(text) != std::string::npos)
+        if (object->isAlive() && !text.empty() && object->getName().find(text) != std::string::npos)
             found.push_back(object.get());
     return found;
 }
 
 void Scene::removeFromScene(const GameObject& object) {
-    const auto found = std::ranges::find(_mGameObjectRegistry, object.getName(), &GameObject::getName);
-    if (found == _mGameObjectRegistry.end())
-        return;
-    GameObject& removed = *_mRemovedObjects.emplace_back(std::move(*found));
-    _mGameObjectRegistry.erase(found);
-    removed.destroy();
+    if (GameObject* registered = getGameObjectByName(object.getName()))
+        registered->destroy();
 }
 
 void Scene::removeInactiveObjects() {
-    for (const GameObject* object : objects())
-        if (object->getCurrentState() == INACTIVE_STATE)
-            removeFromScene(*object);
+    forEachAlive(_mGameObjectRegistry, [](GameObject& object) {
+        if (object.getCurrentState() == INACTIVE_STATE)
+            object.destroy();
+    });
 }
 
 void Scene::update(double dt) {
-    for (GameObject* object : objects())
-        if (object->isAlive() && object->isActiveInScene())
-            object->update(dt);
+    forEachAlive(_mGameObjectRegistry, [dt](GameObject& object) {
+        if (object.isActiveInScene())
+            object.update(dt);
+    });
 }
 
 UIElement& Scene::addToUI(std::unique_ptr<UIElement> element) {
@@ -137,39 +155,30 @@ void Scene::removeFromUI(std::string_view name) {
 }
 
 void Scene::setEnableUI(bool enabled) {
-    // By index: disabling an element calls back.
-    for (std::size_t i = 0; i < _mUIElementRegistry.size(); ++i)
-        _mUIElementRegistry[i]->setEnabled(enabled);
+    forEachAlive(_mUIElementRegistry, [enabled](UIElement& element) { element.setEnabled(enabled); });
 }
 
 void Scene::clearScene() {
-    destroyAll(_mGameObjectRegistry, _mRemovedObjects);
-    destroyAll(_mUnregisteredObjects, _mRemovedObjects);
+    destroyAll(_mGameObjectRegistry);
+    destroyAll(_mUnregisteredObjects);
     for (const auto& [layer, group] : _mLayers) {
         if (GameTileManager* tiles = getLayerTileManager(layer))
             tiles->clear();
         else if (layer != SCENE_UI_LAYER)
             group->removeChildren();
     }
-    destroyAll(_mUIElementRegistry, _mRemovedElements);
+    destroyAll(_mUIElementRegistry);
 }
 
 void Scene::freeRemoved() {
-    _mRemovedObjects.clear();
-    _mRemovedElements.clear();
+    freeDestroyed(_mGameObjectRegistry);
+    freeDestroyed(_mUnregisteredObjects);
+    freeDestroyed(_mUIElementRegistry);
 }
 
 void Scene::setVisible(bool visible) {
     for (const auto& [layer, group] : _mLayers)
         group->setVisible(visible);
-}
-
-std::vector<GameObject*> Scene::objects() const {
-    std::vector<GameObject*> snapshot;
-    snapshot.reserve(_mGameObjectRegistry.size());
-    for (const auto& object : _mGameObjectRegistry)
-        snapshot.push_back(object.get());
-    return snapshot;
 }
 
 } // namespace vandrel

@@ -1,6 +1,6 @@
 // One screen's world: five layers, the game objects that live in it and its UI elements, both kept in the order in
-// which they came. The scene owns them. What it removes is destroyed at once and freed when the frame ends, so a
-// callback may add or remove anything, or clear the whole scene, in the middle of a walk.
+// which they came. The scene owns them. What is destroyed is no longer found, and is freed when the frame ends, so a
+// callback may add, remove or destroy anything, or clear the whole scene, in the middle of a walk.
 #pragma once
 
 #include "comvandrelengine/classes/scene/GameObject.h"
@@ -76,7 +76,6 @@ public:
 
 private:
     void setVisible(bool visible);
-    std::vector<GameObject*> objects() const;
 
     GameSceneManager& _mManager;
     int _mSceneId;
@@ -86,9 +85,7 @@ private:
     std::map<SceneLayer, GameTileManager*> _mLayerTileManagers;
     std::vector<std::unique_ptr<GameObject>> _mGameObjectRegistry;
     std::vector<std::unique_ptr<GameObject>> _mUnregisteredObjects;
-    std::vector<std::unique_ptr<GameObject>> _mRemovedObjects;
     std::vector<std::unique_ptr<UIElement>> _mUIElementRegistry;
-    std::vector<std::unique_ptr<UIElement>> _mRemovedElements;
 };
 
 using Scene = GameSceneManagerScene;
