@@ -11,12 +11,13 @@ namespace {
 
 constexpr const char* TITLE = "Zorvane";
 
-void playUntilClosed() {
+void playUntilClosed(platform::Console& console) {
     platform::WindowHost host({.title = TITLE,
                                .contentSize = {config::CONTENT_HEIGHT, config::CONTENT_WIDTH}, // Landscape.
                                .sideBleed = config::SIDE_BLEED,
                                .documentsFolder = platform::userDataFolder("zorvane"),
-                               .seed = std::random_device()()});
+                               .seed = std::random_device()()},
+                              console);
     zorvane::Game game(host.platform());
     while (host.runFrame()) {
     }
@@ -25,11 +26,12 @@ void playUntilClosed() {
 } // namespace
 
 int main() {
+    platform::DesktopConsole console;
     try {
-        playUntilClosed();
+        playUntilClosed(console);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        platform::showFatalError(TITLE, error.what());
+        console.reportFatalError(TITLE, error.what());
         return EXIT_FAILURE;
     }
 }

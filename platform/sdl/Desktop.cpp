@@ -38,11 +38,20 @@ std::filesystem::path userDataFolder(const std::string& name) {
     return (data.empty() ? homeFolder() / ".local/share" : data) / name;
 }
 
-void showFatalError(const std::string& title, const std::string& text) {
-    std::cerr << text << std::endl;
+void DesktopConsole::print(std::string_view line) {
+    std::cout << line << std::endl;
+}
+
+void DesktopConsole::reportError(std::string_view line) {
+    std::cerr << line << std::endl;
+    _mErrors.append(line).push_back('\n');
+}
+
+void DesktopConsole::reportFatalError(const std::string& title, std::string_view line) {
+    reportError(line);
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (hasDisplay && !isErrorStreamRead())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), _mErrors.c_str(), nullptr);
 }
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/LostAssets.h"
 
+#include <malloc.h>
+
 namespace platform {
 
 namespace {
@@ -20,6 +22,10 @@ std::vector<Island> decodeNow(const std::string& png, const std::string& file) {
 } // namespace
 
 PictureDecoder::PictureDecoder() {
+#ifdef M_ARENA_MAX
+    // With one heap for all threads, textures reuse the memory of the bitmaps that they were made from.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     for (int worker = 0; worker < WORKER_COUNT; ++worker)
         _mWorkers.emplace_back([this](std::stop_token stop) { work(stop); });
 }

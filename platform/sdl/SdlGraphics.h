@@ -39,9 +39,9 @@ private:
     Counters _mCounters;
     AssetFolder _mAssets{_mCounters};
     Typeface _mTypeface{_mAssets};
+    PictureDecoder _mDecoder;
     Window _mWindow;
     TextCache _mTexts{_mTypeface, _mWindow.renderer(), _mCounters};
-    PictureDecoder _mDecoder;
     std::map<std::string, std::weak_ptr<SdlPicture>> _mPictures;
     DrawList _mDrawList;
     Transform _mContentToScreen;

@@ -6,7 +6,6 @@
 #include "platform/sdl/SdlMixer.h"
 
 #include <chrono>
-#include <iostream>
 #include <thread>
 
 namespace platform {
@@ -29,20 +28,14 @@ public:
     void hide() override {}
 };
 
-class StandardConsole final : public Console {
-public:
-    void print(std::string_view line) override { std::cout << line << std::endl; }
-    void reportError(std::string_view line) override { std::cerr << line << std::endl; }
-};
-
 } // namespace
 
 class WindowHost::Loop {
 public:
-    explicit Loop(const WindowHostOptions& options)
+    Loop(const WindowHostOptions& options, Console& console)
         : _mGraphics({options.title, options.width, options.height}, options.sideBleed),
-          _mPlatform({_mGraphics, _mMixer, _mAds, _mConsole}, options.contentSize, options.documentsFolder,
-                     options.seed),
+          _mMixer(_mGraphics.assets(), console),
+          _mPlatform({_mGraphics, _mMixer, _mAds, console}, options.contentSize, options.documentsFolder, options.seed),
           _mRelay(_mPlatform.input(), options.contentSize) {}
 
     Platform& platform() { return _mPlatform; }
@@ -98,20 +91,19 @@ private:
             SDL_StopTextInput();
     }
 
-    StandardConsole _mConsole;
     NoAds _mAds;
     SdlGraphics _mGraphics;
-    SdlMixer _mMixer{_mGraphics.assets(), _mConsole};
+    SdlMixer _mMixer;
     Platform _mPlatform;
     InputRelay _mRelay;
     TickPacer _mPacer{realTime()};
     bool _mIsMinimised = false;
 };
 
-WindowHost::WindowHost(const WindowHostOptions& options) {
+WindowHost::WindowHost(const WindowHostOptions& options, Console& console) {
     // The click that brings the window to the front counts as a touch too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    _mLoop = std::make_unique<Loop>(options);
+    _mLoop = std::make_unique<Loop>(options, console);
 }
 
 WindowHost::~WindowHost() = default;

@@ -23,7 +23,7 @@ struct WindowHostOptions {
 
 class WindowHost {
 public:
-    explicit WindowHost(const WindowHostOptions& options);
+    WindowHost(const WindowHostOptions& options, Console& console);
     ~WindowHost();
 
     Platform& platform();

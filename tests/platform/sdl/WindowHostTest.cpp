@@ -2,6 +2,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/TickPacer.h"
+#include "platform/headless/StandIns.h"
 #include "platform/headless/TemporaryFolder.h"
 
 #include <SDL.h>
@@ -15,6 +16,8 @@ namespace platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
 
 /// The content area is shown at half size, 80 pixels from the window's left edge.
 WindowHostOptions unseenWindow(const TemporaryFolder& folder) {
@@ -81,7 +84,8 @@ protected:
     }
 
     TemporaryFolder folder;
-    WindowHost host{unseenWindow(folder)};
+    RecordingConsole console;
+    WindowHost host{unseenWindow(folder), console};
     Platform& platform = host.platform();
     Audio& audio = platform.audio();
     std::vector<std::pair<std::string, TouchPhase>> heard;
@@ -180,6 +184,7 @@ TEST_F(WindowHostTest, SoundEndsByItselfAndACorruptOneDoesNotLoad) {
     ASSERT_FALSE(platform.files().write("bad.ogg", "OggS, but no more than that"));
     EXPECT_EQ(audio.loadSound(platform.files().path("bad.ogg")), nullptr);
     EXPECT_EQ(audio.loadStream(platform.files().path("bad.ogg")), nullptr);
+    EXPECT_THAT(console.errors, ElementsAre(StartsWith("No sound device"), EndsWith("bad.ogg")));
 }
 
 } // namespace
