@@ -66,7 +66,7 @@ CollisionAnimations nigeria() {
         {"DASHFOREWARD", hand(1, 4, {50, 45, -90})},
         // The kick combo joins this step at frame 4 and the next at frame 2.
         {"COMBOSEQ1", attack({{ARM, 2, 2, {60, 10, -90}}, {FOOT, 4, 4, {80, -10, -105}}})},
-        {"COMBOSEQ2", foot(3, 3, {75, -20, -112})},
+        {"COMBOSEQ2", foot(3, 3, {90, -40, -118})},
         {"COMBOSEQ3", foot(5, 6, {85, -40, -85})},
     };
 }
@@ -77,7 +77,7 @@ CollisionAnimations ghana() {
         {"KICK", foot(4, 6, {48, 20, -100})},
         {"DASHFOREWARD", hand(1, 4, {35, 30, -90})},
         {"COMBOSEQUENCE1", hand(3, 4, {52, 10, -90})},
-        {"COMBOSEQUENCE2", hand(3, 4, {35, 25, -90})},
+        {"COMBOSEQUENCE2", hand(3, 4, {35, 5, -90})},
         {"COMBOSEQUENCE3", foot(3, 4, {50, 35, -75})},
         {"COMBOSEQUENCE4", hand(3, 4, {45, 45, -118})},
         // The finisher acts from frame 3.
@@ -105,7 +105,7 @@ CollisionAnimations kenya() {
         {"DASHFOREWARD", hand(1, 4, {90, 45, -90})},
         {"COMBOSEQ1", hand(4, 8, {90, 35, -90})},
         {"COMBOSEQ2", foot(4, 7, {92, -25, -103})},
-        {"COMBOSEQ3", foot(4, 7, {85, -75, -88})},
+        {"COMBOSEQ3", foot(4, 7, {85, -85, -90})},
         {"COMBOSEQ4", hand(4, 7, {90, 35, -72})},
     };
 }

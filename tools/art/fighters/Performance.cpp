@@ -13,6 +13,8 @@ namespace {
 constexpr double SETTLING = 0.6;
 /// What a striking hand or foot and its outline take up beyond its tip.
 constexpr double TIP_MARGIN = 7;
+/// From the hips to the ball of a kicking foot. Any further, and the leg would be slow to fold again.
+constexpr double STRETCHED_LEG = 182;
 
 /// A frame that the sequence shows more than once counts where it is shown last.
 std::vector<int> distinctFrames(const std::vector<int>& sequence) {
@@ -42,7 +44,9 @@ Pose swungLimb(Pose pose, Striker striker, double degrees) {
         arm = {arm.upper - degrees, arm.fore - degrees, arm.grip};
     } else {
         FootPose& foot = striker == Striker::NearFoot ? pose.nearFoot : pose.farFoot;
-        foot = {pose.hip + turned(foot.ball - pose.hip, -degrees), foot.pitch + degrees};
+        const Vec2 stretch = foot.ball - pose.hip;
+        foot = {pose.hip + polar(std::min(length(stretch), STRETCHED_LEG), heading(stretch) - degrees),
+                foot.pitch + degrees};
     }
     return pose;
 }
@@ -112,7 +116,7 @@ void Performance::aimKeys() {
     for (std::size_t blow = 0; blow < _mStrikes.size(); ++blow) {
         const double start = BEATS_PER_BLOW * static_cast<double>(blow);
         for (Key& key : _mMotion.keys)
-            if (key.at >= start + HIT && key.at <= start + FOLLOWED)
+            if (key.aimed && key.at >= start + HIT && key.at <= start + FOLLOWED)
                 key.pose = aimed(key.pose, _mBuild, _mMotion.blows[blow], _mStrikes[blow].target);
     }
 }
@@ -140,8 +144,9 @@ Vec2 Performance::driftAt(int index) const {
         return Skeleton(_mBuild, _mMotion.at(timeAt(when))).trunk.joint(70, 0);
     };
     const Vec2 travelled = chestAt(index) - chestAt(index - MEMORY);
-    return Vec2{-travelled.x, travelled.y} * DRIFT_PER_UNIT +
-           Vec2{-DRIFT_OF_A_DASH * _mMotion.speed, std::abs(_mMotion.speed)} * std::abs(_mMotion.speed);
+    const double speed = _mMotion.speed;
+    return Vec2{-travelled.x, travelled.y / 2} * DRIFT_PER_UNIT +
+           Vec2{-DRIFT_OF_A_DASH * speed, std::abs(speed)} * std::abs(speed);
 }
 
 Bounds Performance::roomAt(int index) const {

@@ -178,6 +178,19 @@ void Canvas::outlined(Colour colour, double lineWidth, const Drawing& drawing) {
     cairo_paint(context());
 }
 
+void Canvas::casting(Colour shadow, Vec2 fall, const Drawing& drawing) {
+    cairo_push_group(context());
+    drawing();
+    const Pattern picture = owned(cairo_pop_group(context()));
+    placed({fall}, [&] {
+        use(shadow);
+        cairo_set_operator(context(), CAIRO_OPERATOR_ATOP);
+        cairo_mask(context(), picture.get());
+    });
+    cairo_set_source(context(), picture.get());
+    cairo_paint(context());
+}
+
 std::span<std::uint32_t> Canvas::pixels() {
     return pixelsOf(_mSurface.get());
 }

@@ -53,6 +53,8 @@ public:
     void blurred(double radius, const Drawing& drawing, Blend blend = Blend::Over);
     /// A layer with a line of `lineWidth` around the whole of what was painted on it.
     void outlined(Colour colour, double lineWidth, const Drawing& drawing);
+    /// A layer that throws its shadow, moved by `fall`, on what has been painted already.
+    void casting(Colour shadow, Vec2 fall, const Drawing& drawing);
 
     /// Premultiplied 0xAARRGGBB, row after row.
     std::span<std::uint32_t> pixels();

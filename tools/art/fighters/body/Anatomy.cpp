@@ -60,7 +60,12 @@ void paintLimb(Canvas& canvas, const Limb& limb, const Segment& upper, const Seg
                const Flesh& flesh) {
     const Shape lowerShape = blob(lower.outline).mapped(limb.lower);
     const double girth = limb.upper.girth;
-    cel(canvas, blob(upper.outline).mapped(limb.upper) + lowerShape + end, flesh.colour, solid(6 * girth), [&] {
+    const Shape whole = blob(upper.outline).mapped(limb.upper) + lowerShape + end;
+    // The line fades where the limb grows out of the trunk.
+    canvas.stroke(
+        whole, RadialGradient{limb.upper({-0.1, -9}), 26 * girth, {{0.45, flesh.shadow().withAlpha(0.55)}, {1, INK}}},
+        INNER_INK);
+    cel(canvas, whole, flesh.colour, solid(6 * girth, 0), [&] {
         for (const Points& muscle : upper.muscles)
             paintMuscle(canvas, blob(muscle).mapped(limb.upper), flesh);
         // Where a folded limb lies over itself, a line parts its halves, but not across the joint or the wrist.

@@ -120,13 +120,14 @@ Panel tube(const Bone& bone, double from, double to, const std::vector<double>& 
 Panel skirt(const Skeleton& skeleton, double share, double flare) {
     constexpr double WAIST_LEVEL = 22;
     const Trunk& trunk = skeleton.trunk;
-    const Vec2 down = polar(1, 90 + trunk.leanAt(0));
-    const auto swing = [&](const Bone& thigh) { return heading(turned(thigh.to - thigh.from, -heading(down))); };
+    const Vec2 hips = trunk.joint(0, 0);
+    const auto swing = [&](const Bone& thigh) {
+        return heading(turned(thigh({share, 0}) - hips, -90 - trunk.leanAt(0)));
+    };
     const bool nearLeads = swing(skeleton.nearLeg.upper) < swing(skeleton.farLeg.upper);
     const Bone& front = (nearLeads ? skeleton.nearLeg : skeleton.farLeg).upper;
     const Bone& rear = (nearLeads ? skeleton.farLeg : skeleton.nearLeg).upper;
 
-    const Vec2 hips = trunk.joint(0, 0);
     const Vec2 between = unit(unit(front.to - front.from) + unit(rear.to - rear.from));
     const double drop = share * length(front.to - front.from);
     const Vec2 sway =

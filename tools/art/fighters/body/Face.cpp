@@ -132,7 +132,8 @@ void Face::paintMouth(Canvas& canvas) const {
         canvas.fill(fitted(ribbon(parting, {1, 1.4, 1.3, 0.7})), INK);
         return;
     }
-    static const Shape GRITTED = path("M6.4 17 Q8 14 15 14.4 L21 14.4 Q21.6 17 20.4 19 L14 19.4 Q8 20.4 6.4 17 Z");
+    static const Shape GRITTED =
+        path("M7.4 19.4 Q8.4 14.6 14 14.8 L20.4 15 Q21.2 17 20.6 18.8 L14.6 18.4 Q10.6 18.4 7.4 19.4 Z");
     static const Shape GAPING = path("M7.4 17 Q9 13.6 15 13.6 L21 13.8 Q21 18 19 21.4 Q14 23 9.4 21.4 Q7 20 7.4 17 Z");
     const Shape opening = fitted(gapes(_mExpression) ? GAPING : GRITTED);
     canvas.stroke(opening, lip, 3.2 * _mFeatures.lips);
@@ -141,7 +142,7 @@ void Face::paintMouth(Canvas& canvas) const {
             canvas.fill(fitted(oval({13.4, 22}, 5, 2.6)), TONGUE);
             canvas.fill(fitted(box(6, 12, 23, 16)), EYE_WHITE);
         } else {
-            canvas.stroke(fitted(path("M6 17.4 Q13 16.4 22 16.8")), INK.withAlpha(0.5), 0.7);
+            canvas.stroke(fitted(path("M7 17.8 Q13 16.2 22 16.8")), INK.withAlpha(0.5), 0.7);
         }
     });
 }

@@ -1,6 +1,18 @@
 #include "tools/art/fighters/body/Ornaments.h"
 
 namespace art::fighters {
+namespace {
+
+constexpr Colour HAIR_SHEEN = rgb(0xd8b4c0);
+
+} // namespace
+
+void paintHair(Canvas& canvas, const Shape& hair, Colour colour, const Drawing& details) {
+    CelStyle style = solid(4, 2);
+    style.rim = 0.2;
+    style.rimColour = HAIR_SHEEN;
+    cel(canvas, hair, colour, style, details);
+}
 
 const Shape& scalp() {
     static const Shape SCALP = path("M-23 -4 C-25 -22 -13 -32 2 -32 C13 -32 20 -27 21.6 -19 Q10 -22 1 -18.5 L-1 -12 "
@@ -47,8 +59,12 @@ void paintLock(Canvas& canvas, const Points& spine, double width, Colour colour)
     const Shape lock = ribbon(spine, {width, width, width, 0.9 * width, 0.6 * width});
     canvas.stroke(lock, INK, 2.4);
     canvas.fill(lock, colour);
-    for (const Vec2 twist : curve(spine).spaced(11))
-        canvas.fill(circle(twist + Vec2{0.12, -0.12} * width, 0.22 * width), lit(colour, 0.24));
+    const Points twists = curve(spine).spaced(13);
+    for (std::size_t twist = 1; twist + 1 < twists.size(); ++twist) {
+        const Vec2 slant = polar(0.42 * width, heading(twists[twist + 1] - twists[twist]) + 42);
+        canvas.fill(brushStroke({twists[twist] - slant, twists[twist] + slant}, 0.34 * width),
+                    mix(colour, HAIR_SHEEN, 0.3));
+    }
 }
 
 void paintSandal(Canvas& canvas, const Limb& leg, Colour strap) {

@@ -8,6 +8,7 @@ namespace art::fighters {
 inline constexpr Colour BLACK_HAIR = rgb(0x211820);
 inline constexpr Colour LEATHER = rgb(0x5c3018);
 
+void paintHair(Canvas& canvas, const Shape& hair, Colour colour = BLACK_HAIR, const Drawing& details = {});
 /// Hair that is cut close, in the head's measures.
 const Shape& scalp();
 /// A band round the brow whose lower edge crosses the forehead at the height `y`, in the head's measures.

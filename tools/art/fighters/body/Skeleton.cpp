@@ -5,6 +5,7 @@ namespace {
 
 constexpr double UPPER_ARM = 52;
 constexpr double FOREARM = 47;
+constexpr double HAND = 24;
 constexpr double THIGH = 74;
 constexpr double SHIN = 72;
 constexpr double SHOULDER_LEVEL = 81;
@@ -16,6 +17,7 @@ constexpr Vec2 KNUCKLES{24, 0};
 constexpr Vec2 TOES{35, 11};
 constexpr Vec2 HEEL{-9, 13};
 constexpr double JOINT_RADIUS = 10;
+constexpr double KNEE_TURN_OUT = 0.5;
 constexpr double PALM_BEND = -68;
 /// The head stays more upright than the chest.
 constexpr double HEAD_FOLLOW = 0.35;
@@ -33,6 +35,22 @@ double endScale(double girth) {
     return mix(1, girth, 0.6);
 }
 
+/// The end of a bone, which swings up as far as it must to stay `clearance` above the ground.
+Vec2 aboveGround(Vec2 root, Vec2 bone, double clearance) {
+    const double drop = std::max(-clearance - root.y, -length(bone));
+    if (bone.y <= drop)
+        return root + bone;
+    return root +
+           Vec2{std::copysign(std::sqrt(std::max(0.0, length(bone) * length(bone) - drop * drop)), bone.x), drop};
+}
+
+/// A thick trunk lies higher on the ground than a slim one.
+Trunk trunkOf(const Build& build, const Pose& pose) {
+    const Vec2 hip = onScreen(pose.hip) * build.legs;
+    const double sunk = std::max(0.0, Trunk(build, pose, hip).outline().bounds().yMax + 2);
+    return {build, pose, hip - Vec2{0, sunk}};
+}
+
 Placement headOf(const Build& build, const Pose& pose, const Trunk& trunk) {
     const double angle = pose.spin + pose.nod + HEAD_FOLLOW * (trunk.leanAt(NAPE_LEVEL) - pose.spin);
     return {trunk.joint(NAPE_LEVEL, 0) + turned(HEAD_FROM_NAPE * build.head, angle), angle, build.head};
@@ -41,10 +59,13 @@ Placement headOf(const Build& build, const Pose& pose, const Trunk& trunk) {
 Limb armOf(const Build& build, const Pose& pose, const Trunk& trunk, bool near) {
     const ArmPose& arm = near ? pose.nearArm : pose.farArm;
     const Vec2 shoulder = trunk.joint(SHOULDER_LEVEL, (near ? 1 : -1) * SHOULDER_ASIDE * build.chest);
-    const Vec2 elbow = shoulder + polar(UPPER_ARM * build.arms, 90 - arm.upper + pose.spin);
-    const double forearm = 90 - arm.fore + pose.spin;
-    const Vec2 wrist = elbow + polar(FOREARM * build.arms, forearm);
-    const Placement hand{wrist, forearm + (arm.grip == Grip::Palm ? PALM_BEND : 0), endScale(build.armGirth)};
+    const double thickness = JOINT_RADIUS * build.armGirth;
+    const Vec2 elbow = aboveGround(shoulder, polar(UPPER_ARM * build.arms, 90 - arm.upper + pose.spin), thickness);
+    const Vec2 wrist = aboveGround(elbow, polar(FOREARM * build.arms, 90 - arm.fore + pose.spin), thickness);
+    const double bend = arm.grip == Grip::Palm ? PALM_BEND : 0;
+    const Vec2 fingers =
+        aboveGround(wrist, polar(HAND * endScale(build.armGirth), heading(wrist - elbow) + bend), thickness);
+    const Placement hand{wrist, heading(fingers - wrist), endScale(build.armGirth)};
     const Vec2 reach = arm.grip == Grip::Blade ? KNUCKLES * 1.4 : KNUCKLES;
     return {.upper = {shoulder, elbow, build.armGirth},
             .lower = {elbow, wrist, build.armGirth},
@@ -80,7 +101,11 @@ Limb legOf(const Build& build, const Pose& pose, const Trunk& trunk, bool near) 
     ankle.y = std::min(ankle.y, -sole(HEEL).y);
     sole.origin = hip + withinReach(ankle - hip, (THIGH + SHIN - 0.3) * build.legs, grounded);
 
-    const Vec2 knee = kneeBetween(hip, sole.origin, THIGH * build.legs, SHIN * build.legs);
+    // A leg that is braced behind the body turns its knee out, towards the viewer, and so looks straighter.
+    const double braced =
+        smoothStep(0, 45, hip.x - sole.origin.x) * smoothStep(-25, -1, ball.y) * smoothStep(70, 115, pose.hip.y);
+    const Vec2 knee = mix(kneeBetween(hip, sole.origin, THIGH * build.legs, SHIN * build.legs),
+                          mix(hip, sole.origin, 0.5), KNEE_TURN_OUT * braced);
     return {.upper = {hip, knee, build.legGirth},
             .lower = {knee, sole.origin, build.legGirth},
             .end = sole,
@@ -97,10 +122,10 @@ Vec2 Bone::operator()(Vec2 place) const {
 }
 
 Skeleton::Skeleton(const Build& build, const Pose& pose, const Air& air)
-    : trunk(build, pose, onScreen(pose.hip) * build.legs), head(headOf(build, pose, trunk)),
-      nearArm(armOf(build, pose, trunk, true)), farArm(armOf(build, pose, trunk, false)),
-      nearLeg(legOf(build, pose, trunk, true)), farLeg(legOf(build, pose, trunk, false)), expression(pose.expression),
-      wind(onScreen(pose.gust + air.drift)), phase(air.phase), room(air.room) {}
+    : trunk(trunkOf(build, pose)), head(headOf(build, pose, trunk)), nearArm(armOf(build, pose, trunk, true)),
+      farArm(armOf(build, pose, trunk, false)), nearLeg(legOf(build, pose, trunk, true)),
+      farLeg(legOf(build, pose, trunk, false)), expression(pose.expression), wind(onScreen(pose.gust + air.drift)),
+      phase(air.phase), room(air.room) {}
 
 Points Skeleton::trail(Vec2 root, Vec2 stalk, double lag, double stiffness) const {
     constexpr int LINKS = 6;

@@ -6,6 +6,8 @@ namespace art::fighters {
 namespace {
 
 constexpr double OUTER_INK = 1.3;
+constexpr Colour CAST_SHADOW = SHADE.withAlpha(0.3);
+constexpr Vec2 SHADOW_FALL{-2, 6};
 /// The far arm and leg are this much darker, which sets them behind the body.
 constexpr double FAR_SHADE = 0.17;
 
@@ -31,9 +33,9 @@ void Character::paint(Canvas& canvas, const Skeleton& skeleton) const {
         paintTrunk(canvas, skeleton.trunk, bodyFlesh());
         dressTrunk(canvas, skeleton);
         paintDressedLeg(canvas, skeleton.nearLeg);
-        dressHips(canvas, skeleton);
-        paintFace(canvas, skeleton);
-        paintDressedArm(canvas, skeleton.nearArm);
+        canvas.casting(CAST_SHADOW, SHADOW_FALL, [&] { dressHips(canvas, skeleton); });
+        canvas.casting(CAST_SHADOW, SHADOW_FALL, [&] { paintFace(canvas, skeleton); });
+        canvas.casting(CAST_SHADOW, SHADOW_FALL, [&] { paintDressedArm(canvas, skeleton.nearArm); });
     });
 }
 

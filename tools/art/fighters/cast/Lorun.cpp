@@ -73,7 +73,7 @@ private:
     void dressHead(Canvas& canvas, const Face& face) const override {
         static const Shape ROWS = path("M16 -25 Q-4 -31 -21 -14 M8 -21 Q-8 -24 -22 -6 M-3 -15 Q-12 -14 -20 2");
         face.paint(canvas, [&] {
-            cel(canvas, scalp(), OCHRE, solid(4, 2.4), [&] { canvas.stroke(ROWS, INK.withAlpha(0.5), 1.2); });
+            paintHair(canvas, scalp(), OCHRE, [&] { canvas.stroke(ROWS, INK.withAlpha(0.5), 1.2); });
             canvas.fill(face.fitted(brushStroke({{-2, 4}, {3, 6}, {8, 5.6}}, 2) +
                                     brushStroke({{-1, 8}, {3, 9.6}, {7, 9.4}}, 1.8)),
                         rgb(0xe8542a));

@@ -62,7 +62,7 @@ private:
 
     void dressHead(Canvas& canvas, const Face& face) const override {
         face.paint(canvas, [&] {
-            cel(canvas, scalp(), PLUME, solid(3, 2));
+            paintHair(canvas, scalp(), PLUME);
             canvas.clipped(face.outline(), [&] { canvas.fill(box(-5, -10, 26, 4.4), rgb(0xb8401c, 0.85)); });
         });
         paintBeads(canvas, path("M21 -19 Q8 -27 -3 -17 Q-8 -6 -4 18"), 14, 2.2, {CHALK});

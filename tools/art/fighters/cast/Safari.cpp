@@ -88,8 +88,8 @@ private:
         static const Shape BEARD =
             path("M-7 0 L-4.6 0 Q-3 16 6 21 L6 15 Q10 11 16 11.6 Q21 11 23 14 Q24 26 17 40 Q8 33 2 28 Q-9 20 -7 0 Z");
         face.paint(canvas, [&] {
-            cel(canvas, scalp(), LOCKS, solid(3, 2.4));
-            cel(canvas, face.fitted(BEARD), LOCKS, solid(2.5, 1.6), [&] {
+            paintHair(canvas, scalp(), LOCKS);
+            paintHair(canvas, face.fitted(BEARD), LOCKS, [&] {
                 canvas.fill(face.fitted(brushStroke({{14, 23}, {15.6, 30}, {17, 40}}, 4.4)), GREY_LOCKS);
             });
         });

@@ -66,8 +66,8 @@ private:
         static const Shape BEARD = path("M-8 -4 L-4 -4 Q-3 8 3 11.4 Q9 12.6 12 11 L20 10.6 L24 9 Q26.4 20 23 29 Q19 36 "
                                         "11 34.5 Q-2 32 -8 20 Q-10.5 10 -8 -4 Z");
         face.paint(canvas, [&] {
-            cel(canvas, scalp(), BLACK_HAIR, solid(3, 2));
-            cel(canvas, face.fitted(BEARD), BLACK_HAIR, solid(3, 2));
+            paintHair(canvas, scalp());
+            paintHair(canvas, face.fitted(BEARD));
         });
         paintCloth(canvas, headband(-13.5, 10), VELVET);
         cel(canvas, path("M10 -15 L6.5 -26 L12 -24 L15 -34 L18.5 -24 L23.5 -26 L21 -15 Z"), GOLD, solid(2, 2.4));

@@ -85,7 +85,7 @@ private:
                                            "18 -46 Q24 -47 25 -42 L21.6 -18 Z");
         face.paint(canvas, [&] {
             canvas.fill(scalp(), BLACK_HAIR.withAlpha(0.7));
-            cel(canvas, HIGH_TOP, BLACK_HAIR, solid(5, 2.4));
+            paintHair(canvas, HIGH_TOP);
         });
         paintCloth(canvas, headband(-14, 9), {.ground = WHITE, .print = teeth({9, 9}, {PINK, TURQUOISE, YELLOW})});
         bead(canvas, {-9.6, 9.4}, 2.6, YELLOW);

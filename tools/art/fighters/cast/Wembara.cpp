@@ -89,10 +89,10 @@ private:
         static const Shape CREST = path("M-21 -14 C-31 -30 -27 -50 -11 -51 C3 -52 13 -40 15 -27 Z");
         static const Shape HAIR = path("M-23 -4 C-25 -22 -13 -32 2 -32 C14 -32 21 -26 22.4 -16 Q17 -21 12 -21 Q0 -18 "
                                        "-5 -5 L-11 10 C-18 9 -22 4 -23 -4 Z");
-        cel(canvas, CREST, BLACK_HAIR, solid(5, 2.4));
+        paintHair(canvas, CREST);
         paintBeads(canvas, path("M-25 -31 Q-12 -45 6 -42"), 7, 2.7, {CORAL});
         paintBeads(canvas, path("M-24 -42 Q-16 -52 -4 -50"), 5, 2.5, {GOLD, CORAL});
-        face.paint(canvas, [&] { cel(canvas, HAIR, BLACK_HAIR, solid(3, 2.4)); });
+        face.paint(canvas, [&] { paintHair(canvas, HAIR); });
         paintBeads(canvas, path("M-22 -13 Q-6 -31 20 -23"), 9, 3, {CORAL});
         canvas.stroke(circle({-10, 14}, 5), INK, 3.8);
         canvas.stroke(circle({-10, 14}, 5), GOLD, 2);

@@ -75,7 +75,7 @@ private:
 
     void dressHead(Canvas& canvas, const Face& face) const override {
         face.paint(canvas, [&] {
-            cel(canvas, scalp(), BLACK_HAIR, solid(3, 2));
+            paintHair(canvas, scalp());
             canvas.fill(face.fitted(path("M8 22 Q14 24 20.6 21.6 Q20 31 14 31 Q9 29 8 22 Z")), BLACK_HAIR);
         });
         paintCloth(canvas, headband(-13, 12), LEOPARD);

@@ -24,6 +24,13 @@ Motion blow(Striker striker, const Pose& stance, const Pose& wound, const Pose& 
             {striker}};
 }
 
+/// Sets a key of its own on a beat, in place of any that is there.
+Motion withKey(Motion motion, const Key& key) {
+    std::erase_if(motion.keys, [&](const Key& other) { return other.at == key.at; });
+    motion.keys.insert(std::ranges::upper_bound(motion.keys, key.at, {}, &Key::at), key);
+    return motion;
+}
+
 Motion dash(Striker striker, const Pose& stance, const Pose& hit, const Pose& followed) {
     const Pose braking = stance.body({8, 118}, 20, 30).heelUp(30).face(Fierce);
     return {.keys = {{HIT, hit.face(Shout)}, {FOLLOWED, followed.face(Shout)}, {RECOVERING + 0.2, braking}},
@@ -41,7 +48,7 @@ Pose armReturning(const Pose& stance) {
 
 /// On the front foot, with the rear knee drawn up.
 Pose chambered(const Pose& stance) {
-    return stance.body({26, 146}, -8, 14).spine(12, 4).arms({-14, 84}, {36, 146}).nearLeg({{66, 84}, 52});
+    return stance.body({28, 155}, -10, 14).spine(12, 4).arms({-14, 84}, {36, 146}).nearLeg({{74, 96}, 52});
 }
 
 Pose tucked(const Pose& stance, Vec2 hip) {
@@ -61,21 +68,23 @@ Motion jab(const Pose& stance, Grip grip) {
 }
 
 Motion cross(const Pose& stance, Grip grip) {
-    const Pose wound = stance.body(stance.hip + Vec2{-10, -6}, -2, 70).arms({-52, 78, grip}, {66, 112, Open});
+    const Pose wound = stance.body(stance.hip + Vec2{-10, -6}, -2, 70).arms({-62, 84, grip}, {34, 124});
     const Pose hit = stance.body({26, 120}, 26, -24).spine(8, -6).arms({86, 91, grip}, {-48, 66}).heelUp(48);
     return blow(NearHand, stance, wound, hit, armReturning(stance));
 }
 
 Motion uppercut(const Pose& stance) {
     const Pose wound = stance.body({2, 98}, 30, 62).spine(18, -10).arms({-38, 52}, {44, 140}).heelUp(20);
-    const Pose hit = stance.body({34, 138}, 10, -28).spine(-20, -12).arms({92, 142}, {-52, 30}).heelUp(58);
-    return blow(NearHand, stance, wound, hit, armReturning(stance));
+    const Pose hit = stance.body({34, 138}, 10, -28).spine(-20, -12).arms({84, 158}, {-52, 30}).heelUp(58);
+    const Pose soaring =
+        hit.body({48, 148}, 6, -44).spine(-24, -20).arms({118, 172}, {-40, 10}).nearLeg({{-30, 12}, 76}).face(Shout);
+    return withKey(blow(NearHand, stance, wound, hit, armReturning(stance)), {FOLLOWED, soaring, false});
 }
 
 Motion elbow(const Pose& stance) {
-    const Pose wound = stance.body({-6, 118}, 10, 72).spine(10, 0).arms({-62, 60}, {58, 128, Open});
-    const Pose hit = stance.body({40, 112}, 32, -36).spine(10, -8).arms({84, -118}, {-30, 80}).heelUp(54);
-    Motion motion = blow(NearHand, stance, wound, hit, armReturning(stance));
+    const Pose wound = stance.body({-8, 112}, 22, -10).spine(16, 0).arms({30, 130}, {-20, 150});
+    const Pose hit = stance.body({40, 118}, 14, 84).spine(-4, -4).arms({-20, 84}, {92, 236}).heelUp(54);
+    Motion motion = blow(FarHand, stance, wound, hit, armReturning(stance));
     motion.speed = 0.5;
     return motion;
 }
@@ -83,9 +92,10 @@ Motion elbow(const Pose& stance) {
 Motion hammer(const Pose& stance) {
     const Pose wound = stance.body({-2, 136}, -12, 26).spine(-24, -8).arms({196, 282}, {186, 276});
     const Pose hit = stance.body({28, 110}, 38, -6).spine(26, -14).arms({72, 80}, {74, 80}).heelUp(46);
-    Motion motion = blow(NearHand, stance, wound, hit, crouched(stance).arms({24, 44}, {34, 54}));
-    motion.keys.insert(motion.keys.begin() + 1, {WOUND / 2, crouched(stance).arms({70, 150}, {80, 156})});
-    return motion;
+    const Pose grounded = hit.body({30, 92}, 54, -2).spine(30, -22).arms({40, 42}, {50, 50}).face(Shout);
+    const Motion motion = blow(NearHand, stance, wound, hit, crouched(stance).arms({24, 44}, {34, 54}));
+    return withKey(withKey(motion, {FOLLOWED, grounded, false}),
+                   {WOUND / 2, crouched(stance).arms({70, 150}, {80, 156})});
 }
 
 Motion skyFist(const Pose& stance) {
@@ -104,28 +114,26 @@ Motion haymaker(const Pose& stance, Grip grip) {
     const Pose wound =
         stance.body(stance.hip + Vec2{-10, 0}, -12, 68).spine(-12, 6).arms({222, 176, grip}, stance.farArm);
     const Pose hit = stance.body({26, 118}, 30, -22).spine(16, -8).arms({92, 82, grip}, {-26, 56}).heelUp(46);
-    Motion motion = blow(NearHand, stance, wound, hit, armReturning(stance).arms({22, 52}, {14, 110}));
-    motion.keys.insert(motion.keys.begin() + 1,
-                       {WOUND / 2, blend(stance, wound, 0.6).arms({120, 190, grip}, stance.farArm)});
-    return motion;
+    return withKey(blow(NearHand, stance, wound, hit, armReturning(stance).arms({22, 52}, {14, 110})),
+                   {WOUND / 2, blend(stance, wound, 0.6).arms({120, 190, grip}, stance.farArm)});
 }
 
 Motion pushKick(const Pose& stance) {
-    const Pose hit = stance.body({36, 146}, -22, 6).spine(18, 14).arms({-54, -6}, {44, 136}).nearLeg({{300, 190}, -92});
+    const Pose hit = stance.body({36, 156}, -24, 6).spine(18, 14).arms({-54, -6}, {44, 136}).nearLeg({{300, 190}, -92});
     return blow(NearFoot, stance, chambered(stance), hit, chambered(stance).nearLeg({{52, 56}, 44}));
 }
 
 Motion roundhouse(const Pose& stance) {
-    const Pose hit = stance.body({40, 150}, -42, -34)
+    const Pose hit = stance.body({40, 160}, -42, -34)
                          .spine(22, 20)
                          .arms({-40, -56, Blade}, {70, 170})
                          .feet({{300, 240}, -40}, {stance.farFoot.ball, 16});
-    return blow(NearFoot, stance, chambered(stance).body({28, 148}, -14, 2), hit, chambered(stance));
+    return blow(NearFoot, stance, chambered(stance).body({30, 156}, -16, 2), hit, chambered(stance));
 }
 
 Motion leadKick(const Pose& stance) {
-    const Pose wound = stance.body({-28, 148}, -4, 52).spine(12, 0).arms({6, 120}, {26, 132}).farLeg({{30, 84}, 44});
-    const Pose hit = stance.body({-20, 148}, -24, 70).spine(18, 12).arms({10, 132}, {38, 60}).farLeg({{280, 220}, -84});
+    const Pose wound = stance.body({-32, 155}, -4, 52).spine(12, 0).arms({6, 120}, {26, 132}).farLeg({{30, 84}, 44});
+    const Pose hit = stance.body({-20, 155}, -24, 70).spine(18, 12).arms({10, 132}, {38, 60}).farLeg({{280, 220}, -84});
     return blow(FarFoot, stance, wound, hit, wound.farLeg({{44, 54}, 30}));
 }
 
@@ -135,14 +143,10 @@ Motion spinKick(const Pose& stance) {
                              .feet({{-16, 0}, 30}, stance.farFoot)
                              .face(Fierce);
     const Pose wound =
-        stance.body({42, 146}, 20, 40).arms({-60, -84, Blade}, {50, 130}).feet({{-6, 84}, 84}, {{58, 0}, 16}).pivoted();
-    const Pose hit = stance.body({42, 148}, -50, -48)
-                         .spine(20, 26)
-                         .arms({20, 70, Blade}, {-80, -60, Blade})
-                         .nearLeg({{300, 210}, -84});
-    Motion motion = blow(NearFoot, stance, wound, hit, chambered(stance));
-    motion.keys.insert(motion.keys.begin() + 1, {0.55 * WOUND, turning});
-    return motion;
+        stance.body({42, 154}, 16, 40).arms({-60, -30, Blade}, {10, 130}).feet({{-6, 84}, 84}, {{58, 0}, 16}).pivoted();
+    const Pose hit =
+        stance.body({42, 156}, -44, -48).spine(24, 24).arms({40, 84, Blade}, {-6, 130}).nearLeg({{300, 210}, -84});
+    return withKey(blow(NearFoot, stance, wound, hit, chambered(stance)), {0.55 * WOUND, turning});
 }
 
 Motion sweep(const Pose& stance) {
@@ -163,11 +167,9 @@ Motion flyingKick(const Pose& stance) {
     const Pose hit = stance.body({28, 190}, -34, -14)
                          .spine(26, 14)
                          .arms({-64, -28}, {70, 160})
-                         .feet({{300, 200}, -80}, {{56, 128}, 66});
+                         .feet({{300, 200}, -80}, {{6, 122}, 104});
     const Pose dropping = stance.body({18, 152}, 4, 24).arms({-20, 70}, {56, 124}).feet({{30, 54}, 50}, {{66, 10}, 36});
-    Motion motion = blow(NearFoot, stance, wound, hit, dropping);
-    motion.keys.insert(motion.keys.begin() + 1, {0.4 * WOUND, crouched(stance)});
-    return motion;
+    return withKey(blow(NearFoot, stance, wound, hit, dropping), {0.4 * WOUND, crouched(stance)});
 }
 
 Motion diveKick(const Pose& stance) {
@@ -175,7 +177,7 @@ Motion diveKick(const Pose& stance) {
     const Pose hit = stance.body({30, 142}, -28, -8)
                          .spine(28, 22)
                          .arms({-104, -128, Blade}, {116, 150, Blade})
-                         .feet({{300, 50}, -52}, {{40, 82}, 70});
+                         .feet({{300, 50}, -52}, {{0, 78}, 104});
     Motion motion = blow(NearFoot, tucked(stance, {0, 140}), soaring, hit, tucked(stance, {10, 136}).spine(10, 0));
     motion.speed = 0.5;
     return motion;
@@ -186,12 +188,12 @@ Motion backflipKick(const Pose& stance) {
                              .spine(-20, -10)
                              .arms({140, 180, Blade}, {150, 190, Blade})
                              .feet({{96, 50}, 50}, {stance.farFoot.ball, 46});
-    const Pose hit = leaving.body({70, 196}, -14, 14)
-                         .spine(-24, -12)
-                         .feet({{330, 120}, -4}, {{84, 72}, 60})
+    const Pose hit = leaving.body({70, 170}, -8, 14)
+                         .spine(-12, -6)
+                         .feet({{330, 120}, -4}, {{66, 36}, 66})
                          .arms({-30, -10, Blade}, {-20, 10, Blade})
-                         .spun(-42);
-    const Pose inverted = hit.body({70, 270}, -6, 20).feet({{190, 130}, 30}, {{10, 130}, 80}).spun(-160);
+                         .spun(-32);
+    const Pose inverted = hit.body({70, 270}, -6, 20).feet({{190, 130}, 30}, {{10, 100}, 80}).spun(-160);
     return {{{0, stance},
              {WOUND / 2, crouched(stance).body({16, 98}, 28, 40)},
              {WOUND, leaving.face(Fierce)},

@@ -24,6 +24,7 @@ inline constexpr double BEATS_PER_BLOW = 3;
 struct Key {
     double at; ///< A beat of an attack. Any other motion runs from 0 to 1.
     Pose pose;
+    bool aimed = true; ///< A follow-through that is not aimed carries on past the hit box.
 };
 
 struct Motion {

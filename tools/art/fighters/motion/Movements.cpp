@@ -28,13 +28,13 @@ ArmPose swung(const ArmPose& arm, double upper, double fore) {
 /// Planted for the first part of the cycle, and swinging forwards for the rest.
 FootPose stride(double time, double cycleLength, double middle) {
     constexpr double LONGEST_STEP = 150;
-    const double planted = std::min(0.55, LONGEST_STEP / cycleLength);
+    const double planted = std::min(0.6, LONGEST_STEP / cycleLength);
     const double step = planted * cycleLength;
     time -= std::floor(time);
     if (time <= planted)
         return {{middle + step / 2 - time * cycleLength, 0}, 38 * smoothStep(0.55, 1, time / planted)};
     const double swing = (time - planted) / (1 - planted);
-    const double lift = 0.2 * step * wave(std::pow(swing, 0.75) / 2);
+    const double lift = (12 + 0.12 * step) * wave(std::pow(swing, 0.75) / 2);
     return {{middle + step * (smoothStep(0, 1, swing) - 0.5), lift + 2}, mix(62, -16, smoothStep(0.15, 0.9, swing))};
 }
 
@@ -63,7 +63,7 @@ Pose kneeling(const Pose& stance) {
 Pose reeling(const Pose& stance) {
     return stance.body(stance.hip + Vec2{-10, -2}, -17, 62)
         .spine(-22, -20)
-        .arms({-8, 62, Open}, {62, 98, Open})
+        .arms({-26, 44, Open}, {44, 104, Open})
         .farLeg({stance.farFoot.ball + Vec2{-2, 9}, -24})
         .face(Hurt);
 }
@@ -89,18 +89,18 @@ Motion walk(const Pose& stance, double cycleLength) {
     constexpr double WALKING_SPEED = 0.3;
     return cycle(
         [&](double time) {
-            const double swing = wave(time + 0.25);
-            const double height = mix(stance.hip.y, 152, 0.55) - 0.02 * cycleLength + 3.5 * wave(2 * time - 0.3);
+            const double swing = wave(time - 0.25);
+            const double height = mix(stance.hip.y, 162, 0.8) - 0.036 * cycleLength + 3.5 * wave(2 * time - 0.3);
             return stance.body({0, height}, stance.lean + 4, stance.turn - 6 + 10 * swing)
                 .arms(swung(stance.nearArm, -11 * swing, -8 * swing), swung(stance.farArm, 9 * swing - 6, 6 * swing))
-                .feet(stride(time, cycleLength, 8), stride(time + 0.5, cycleLength, 26));
+                .feet(stride(time + 0.5, cycleLength, 14), stride(time, cycleLength, 22));
         },
         WALKING_SPEED);
 }
 
 Motion block(const Pose& stance) {
     return {
-        {{0, stance.body(stance.hip + Vec2{-10, -10}, 6, 22).spine(24, 8).arms({72, 168}, {84, 176}).face(Fierce)}}};
+        {{0, stance.body(stance.hip + Vec2{-10, -10}, 6, 22).spine(24, 8).arms({58, 160}, {78, 172}).face(Fierce)}}};
 }
 
 Motion flinch(const Pose& stance) {
@@ -126,7 +126,7 @@ Motion knockOut(const Pose& stance) {
     const Pose flung = reeling(stance)
                            .body({14, 150}, -48, 50)
                            .spine(-26, -34)
-                           .arms({50, 104, Open}, {112, 140, Open})
+                           .arms({46, 96, Open}, {84, 112, Open})
                            .feet({{36, 20}, 44}, {{104, 58}, 6});
     const Pose falling = flung.body({26, 112}, -84, 36)
                              .spine(-14, -52)

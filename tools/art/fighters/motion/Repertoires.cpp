@@ -29,7 +29,7 @@ Repertoire hero(Repertoire own, const Pose& stance, const Idling& idling, double
 Repertoire nigeria() {
     // A Dambe boxer's guard: the open hand held out as a shield, and the fist drawn back as a spear.
     const Pose stance =
-        Pose{}.body({2, 132}, 10, 54).spine(-8, 0).arms({-42, 84}, {68, 112, Open}).feet({{-44, 0}, 24}, {{70, 0}});
+        Pose{}.body({0, 136}, 8, 52).spine(-8, 0).arms({-48, 92}, {34, 128, Blade}).feet({{-52, 0}, 24}, {{70, 0}});
     return hero({{"PUNCH", cross(stance)},
                  {"KICK", roundhouse(stance)},
                  {"GETUP", kipUp(stance)},
@@ -43,7 +43,7 @@ Repertoire nigeria() {
 
 Repertoire ghana() {
     const Pose stance =
-        Pose{}.body({0, 132}, 11, 52).spine(10, -2).arms({-14, 92}, {36, 122}).feet({{-54, 0}}, {{82, 0}});
+        Pose{}.body({0, 136}, 9, 50).spine(10, -2).arms({-22, 70}, {14, 134}).feet({{-62, 0}}, {{86, 0}});
     return hero({{"PUNCH", cross(stance)},
                  {"KICK", pushKick(stance)},
                  {"DASHFOREWARD", headButt(stance)},
@@ -57,7 +57,7 @@ Repertoire ghana() {
 }
 
 Repertoire kenya() {
-    const Pose stance = Pose{}.body({2, 147}, 4, 46).arms({4, 112}, {52, 116, Blade}).feet({{-30, 0}, 14}, {{60, 0}});
+    const Pose stance = Pose{}.body({0, 149}, 3, 46).arms({-12, 100}, {24, 138, Blade}).feet({{-42, 0}, 14}, {{60, 0}});
     return hero({{"PUNCH", oneTwo(jab(stance), cross(stance))},
                  {"KICK", pushKick(stance)},
                  {"DASHFOREWARD", flyingPunch(stance, Blade)},
@@ -70,7 +70,7 @@ Repertoire kenya() {
 
 Repertoire egypt() {
     const Pose stance =
-        Pose{}.body({0, 144}, 0, 56).spine(-8, 1).arms({-18, 88, Blade}, {50, 152, Blade}).feet({{-36, 0}}, {{62, 0}});
+        Pose{}.body({0, 147}, 0, 56).spine(-8, 1).arms({-30, 74, Blade}, {36, 158, Blade}).feet({{-44, 0}}, {{64, 0}});
     Repertoire repertoire = hero({{"PUNCH", jab(stance, Palm)},
                                   {"KICK", leadKick(stance)},
                                   {"KO", crumple(stance)},
@@ -86,7 +86,7 @@ Repertoire egypt() {
 
 Repertoire southAfrica() {
     const Pose stance =
-        Pose{}.body({4, 144}, 8, 44).spine(12, 0).arms({14, 138}, {50, 146}).feet({{-36, 0}, 30}, {{62, 0}, 10});
+        Pose{}.body({0, 148}, 8, 44).spine(12, 0).arms({2, 126}, {32, 150}).feet({{-48, 0}, 30}, {{62, 0}, 10});
     return hero({{"PUNCH", jab(stance)},
                  {"KICK", roundhouse(stance)},
                  {"GETUP", kipUp(stance)},
@@ -100,7 +100,7 @@ Repertoire southAfrica() {
 
 Repertoire ethiopia() {
     const Pose stance =
-        Pose{}.body({0, 140}, 3, 56).spine(0, 3).arms({-30, 52, Open}, {44, 92, Palm}).feet({{-46, 0}}, {{68, 0}});
+        Pose{}.body({0, 143}, 1, 56).spine(0, 3).arms({-34, 40}, {14, 112, Palm}).feet({{-52, 0}}, {{68, 0}});
     return hero({{"PUNCH", cross(stance, Palm)},
                  {"KICK", pushKick(stance)},
                  {"DASHFOREWARD", flyingPunch(stance, Palm)},
@@ -113,26 +113,26 @@ Repertoire ethiopia() {
 }
 
 Repertoire zulu() {
-    const Pose stance = Pose{}.body({0, 138}, 9, 48).spine(8, 0).arms({-24, 84}, {26, 96}).feet({{-48, 0}}, {{72, 0}});
+    const Pose stance = Pose{}.body({0, 142}, 7, 48).spine(8, 0).arms({-30, 76}, {2, 96}).feet({{-54, 0}}, {{72, 0}});
     return withBasics({{"PUNCH", haymaker(stance)}, {"KICK", pushKick(stance)}, {"JUMPKICK", flyingKick(stance)}},
                       stance, {}, 200);
 }
 
 Repertoire ashanti() {
-    const Pose stance = Pose{}.body({0, 134}, 13, 42).spine(12, -4).arms({12, 116}, {44, 126});
+    const Pose stance = Pose{}.body({0, 138}, 12, 42).spine(12, -4).arms({0, 108}, {22, 136}).nearLeg({{-54, 0}});
     return withBasics({{"PUNCH", cross(stance)}, {"KICK", leadKick(stance)}}, stance, {}, 273);
 }
 
 Repertoire masai() {
-    const Pose stance = Pose{}.body({0, 144}, 10, 44).arms({-20, 100}, {40, 104}).feet({{-34, 0}, 22}, {{60, 0}});
+    const Pose stance = Pose{}.body({0, 148}, 9, 44).arms({-26, 92}, {16, 122}).feet({{-46, 0}, 22}, {{60, 0}});
     return withBasics({{"PUNCH", jab(stance)}, {"KICK", roundhouse(stance)}}, stance, {.bouncesPerLoop = 2}, 222);
 }
 
 Repertoire mummy() {
     const Pose stance = Pose{}
-                            .body({-6, 146}, 12, 22)
-                            .spine(30, -4)
-                            .arms({58, 72, Open}, {76, 84, Open})
+                            .body({-10, 150}, 8, 22)
+                            .spine(34, -4)
+                            .arms({24, 70, Open}, {40, 92, Open})
                             .feet({{-40, 0}, 34}, {{48, 0}});
     return withBasics({{"PUNCH", haymaker(stance, Open)}, {"KICK", pushKick(stance)}}, stance,
                       {.bounce = 2, .sway = 6, .armSwing = 7}, 235);
@@ -140,10 +140,10 @@ Repertoire mummy() {
 
 Repertoire naijaNinja() {
     const Pose stance = Pose{}
-                            .body({-4, 116}, 20, 50)
+                            .body({-4, 122}, 18, 50)
                             .spine(8, -6)
-                            .arms({-54, 60, Blade}, {62, 128, Blade})
-                            .feet({{-52, 0}, 20}, {{84, 0}});
+                            .arms({-64, 50, Blade}, {30, 142, Blade})
+                            .feet({{-70, 0}, 20}, {{84, 0}});
     return withBasics({{"PUNCH", cross(stance, Blade)}, {"KICK", spinKick(stance)}, {"GETUP", kipUp(stance)}}, stance,
                       {.sway = 6}, 240);
 }

@@ -18,9 +18,9 @@ Motion byFrames(std::vector<Key> keys) {
 
 Motion groundPound(const Pose& stance) {
     const Pose flexed =
-        stance.body({6, 122}, 4, 72).spine(-8, -6).arms({-70, -170}, {80, 170}).face(Fierce).glowing(0.5);
+        stance.body({22, 122}, 4, 72).spine(-8, -6).arms({-50, -186}, {80, 170}).face(Fierce).glowing(0.5);
     const Pose raised =
-        stance.body({12, 140}, -6, 30).spine(-20, -10).arms({190, 272}, {176, 264}).face(Shout).glowing(1);
+        stance.body({22, 134}, -2, 30).spine(-20, -10).arms({168, 262}, {156, 250}).face(Shout).glowing(1);
     const Pose pounded = stance.body({12, 74}, 58, 14)
                              .spine(22, -26)
                              .arms({14, 10}, {24, 18})
@@ -42,6 +42,8 @@ Motion groundPound(const Pose& stance) {
                      {17, straining},
                      {20, roaring},
                      {22, roaring.spine(-10, -8)},
+                     {23, flexed.arms({-30, -200}, {60, 150}).glowing(0.2)},
+                     {24, stance.body({10, 126}, 8, 56).arms({-16, 130}, {36, 140})},
                      {25, stance}});
 }
 
@@ -87,22 +89,23 @@ Motion skyLeap(const Pose& stance) {
                             .feet({{18, 214}, 56}, {{28, 224}, 50})
                             .face(Fierce)
                             .glowing(0.8);
-    const Pose hovering = balled.body({-34, 286}, 20, 62)
-                              .spine(6, 6)
-                              .arms({-92, -128, Open}, {118, 166, Open})
-                              .feet({{-10, 238}, 84}, {{30, 236}, 60})
+    const Pose hovering = balled.body({-16, 262}, 20, 58)
+                              .spine(-26, 4)
+                              .arms({-104, -124, Open}, {84, 172, Open})
+                              .feet({{-160, 286}, 160}, {{-2, 236}, 120})
                               .face(Shout)
                               .glowing(1)
                               .blown({-1, 2})
                               .spun(-360);
-    return byFrames({{1, stance.moved({-20, 0}).face(Fierce)},
+    return byFrames({{1, stance.moved({-10, 0}).arms(stance.nearArm, {10, 130}).face(Fierce)},
                      {4, coiled},
                      {6, coiled.spine(26, -18)},
+                     {7, coiled.body({-20, 124}, 12, 38).arms({30, 150, Blade}, {24, 156, Blade})},
                      {8, launched},
                      {10, balled.moved({10, -20}).spun(-40)},
-                     {13, balled.moved({0, 60}).spun(-190)},
-                     {16, balled.moved({0, 24}).spun(-340)},
-                     {18, hovering},
+                     {13, balled.moved({-10, 60}).spun(-190)},
+                     {15, balled.moved({-34, 30}).spun(-310)},
+                     {17, hovering.spine(-10, 10)},
                      {20, hovering.spine(0, 2)}});
 }
 
