@@ -1,0 +1,25 @@
+// The whole game: its context and its screens. Making one boots it; from then on the platform's frames, touches and
+// timers drive it. The platform must outlast it.
+#pragma once
+
+#include "code/shell/GameContext.h"
+
+#include <memory>
+
+namespace zorvane {
+
+class Game {
+public:
+    explicit Game(platform::Platform& platform);
+    ~Game();
+
+    GameContext& context() { return _mContext; }
+
+private:
+    struct Screens;
+
+    GameContext _mContext;
+    std::unique_ptr<Screens> _mScreens; ///< They work with the context, so they go first.
+};
+
+} // namespace zorvane

@@ -1,0 +1,57 @@
+#include "code/menus/InstructionAppState.h"
+
+#include "code/sheets/GlobalSheet.h"
+#include "code/shell/Widgets.h"
+
+namespace zorvane {
+
+using namespace vandrel;
+
+namespace {
+
+constexpr const char* INSTRUCTIONS = "Press and hold the     or      button to move left or right.\n"
+                                     "Tap the direction buttons to change direction.\n"
+                                     "Tap    to kick.\n"
+                                     "Tap    to punch.\n"
+                                     "Double tap any of the direction buttons to dash.\n"
+                                     "To block, Hold back       +     ";
+
+struct PadIcon {
+    int frame = 0;
+    Vec2 center;
+};
+
+constexpr PadIcon PAD_ICONS[] = {
+    {frames::LEFT_ARROW, {0.42 * W, 0.3 * H}},   {frames::RIGHT_ARROW, {0.42 * W + 117, 0.3 * H}},
+    {frames::KICK_BUTTON, {0.14 * W, 0.54 * H}}, {frames::PUNCH_BUTTON, {0.14 * W, 0.62 * H}},
+    {frames::LEFT_ARROW, {0.44 * W, 0.78 * H}},  {frames::PUNCH_BUTTON, {0.44 * W + 123.5, 0.78 * H}},
+};
+
+constexpr double HEADER_SCALE = 1.2;
+constexpr double ICON_SCALE = 0.5;
+constexpr Vec2 TEXT_POSITION{50, 0.25 * H};
+constexpr double TEXT_WIDTH = 0.9 * W;
+constexpr double FONT_SIZE = 50;
+constexpr platform::Color TEXT_COLOR = platform::Color::grey(0.97);
+
+} // namespace
+
+InstructionAppState::InstructionAppState(GameContext& game)
+    : MenuScreen(game, screens::INSTRUCTIONS, game.scenes.MenuScene, "InstructionAppState_LScreen") {}
+
+void InstructionAppState::build() {
+    const platform::Bounds backdrop = addMenuBackdrop(_mGame, background()).contentBounds();
+    addShade(background(), {backdrop.xMin, backdrop.yMin}, {backdrop.width(), backdrop.height()}, SHADE_ALPHA);
+    addHeader(addIcon(_mGame, midground(), frames::INSTRUCTIONS_HEADER)
+                  .setRotation(frames::TURNED_FRAME_ROTATION)
+                  .scaleBy(HEADER_SCALE));
+    addCloseButton("ExitInstructionScreenBtnUI");
+
+    const platform::TextStyle style{.font = _mGame.settings.GameBaseFont, .size = FONT_SIZE, .wrapWidth = TEXT_WIDTH};
+    auto& text = midground().add<platform::Text>(INSTRUCTIONS, style);
+    text.setAnchor(platform::TOP_LEFT).setPosition(TEXT_POSITION).setTint(TEXT_COLOR);
+    for (const PadIcon& icon : PAD_ICONS)
+        addIcon(_mGame, midground(), icon.frame, icon.center).setAnchor(platform::CENTER).scaleBy(ICON_SCALE);
+}
+
+} // namespace zorvane
