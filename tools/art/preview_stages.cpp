@@ -2,6 +2,7 @@
 // its right end, and every super-move effect frame by frame over a darkened stage; or only those whose name contains
 // FILTER.
 #include "tools/art/effects/Effect.h"
+#include "tools/art/fighters/FighterPainter.h"
 #include "tools/art/paint/Png.h"
 #include "tools/art/stages/ComposedStage.h"
 
@@ -25,11 +26,19 @@ Canvas tiled(const std::vector<Canvas>& pictures, int columns) {
     return sheet;
 }
 
+/// A fighter who faces the middle of the screen, to judge the size of things and how well a figure stands out.
+void stand(Canvas& view, zorvane::FighterId fighter, double x) {
+    view.placed({.origin = {x - art::STAGE_WINDOW.xMin, zorvane::STANDING_LINE}, .mirrored = x > zorvane::W / 2},
+                [&] { art::fighters::paintFighter(view, fighter, {}); });
+}
+
 Canvas stagePreview(zorvane::StageId id) {
     const art::ComposedStage stage(id);
     std::vector<Canvas> views;
     for (const double scroll : {0.0, 0.5, 1.0})
         views.push_back(stage.view({.scroll = scroll}));
+    stand(views[1], zorvane::FighterId::ZULU_WARRIOR, 330);
+    stand(views[1], zorvane::bossOf(id), 630);
     return tiled(views, 1);
 }
 
@@ -38,13 +47,14 @@ Canvas effectPreview(const art::Effect& effect) {
     std::vector<Canvas> views;
     for (int index = 0; index < effect.paintedFrames; ++index) {
         const Canvas frame = art::paintFrame(art::effectJob(effect, index));
+        const art::Vec2 corner{-effect.anchor.x * frame.width(), -effect.anchor.y * frame.height()};
         Canvas& view = views.emplace_back(stage.view());
         view.flood(art::BLACK.withAlpha(SUPER_MOVE_DARKNESS));
-        art::Placement sprite = effect.sprite;
-        sprite.origin.x -= art::STAGE_WINDOW.xMin;
-        view.placed(sprite, [&] {
-            view.draw(frame, {-effect.anchor.x * frame.width(), -effect.anchor.y * frame.height()});
-        });
+        stand(view, zorvane::FighterId::ZULU_WARRIOR, 250);
+        for (art::Placement sprite : effect.sprites(index)) {
+            sprite.origin.x -= art::STAGE_WINDOW.xMin;
+            view.placed(sprite, [&] { view.draw(frame, corner); });
+        }
     }
     return tiled(views, static_cast<int>(std::sqrt(effect.paintedFrames)));
 }

@@ -11,7 +11,8 @@ std::vector<Effect> superMoveEffects() {
 Job effectJob(const Effect& effect, int index) {
     return {effect.animation->layout, effect.animation->sequence.frames.at(index), [effect, index](Canvas& canvas) {
                 const Vec2 anchor{effect.anchor.x * canvas.width(), effect.anchor.y * canvas.height()};
-                canvas.placed({anchor, -effect.sprite.angle, 1 / effect.sprite.scale, effect.sprite.mirrored},
+                const Placement sprite = effect.sprites(index).front();
+                canvas.placed({anchor, -sprite.angle, 1 / sprite.scale, sprite.mirrored},
                               [&] { effect.paint(canvas, index); });
                 settleAlpha(canvas);
             }};

@@ -16,10 +16,16 @@ struct Effect {
     std::string name;
     const zorvane::FighterAnimation* animation = nullptr;
     Vec2 anchor;
-    Placement sprite;      ///< With its owner at `STARTING_PLACE`.
+    /// The sprites that show a frame, with their owner at `STARTING_PLACE`. The frame is painted for the first.
+    std::function<std::vector<Placement>(int index)> sprites;
     int paintedFrames = 0; ///< Those that follow in the animation stay transparent.
     void (*paint)(Canvas&, int index) = nullptr;
 };
+
+/// For an effect of one sprite.
+inline auto alwaysAt(const Placement& sprite) {
+    return [sprite](int) { return std::vector{sprite}; };
+}
 
 Effect goldenEruption();
 Effect groundSpikes();

@@ -56,7 +56,7 @@ Effect electricHair() {
     return {"lightning",
             &zorvane::ELECTRIC_HAIR_EFFECT,
             {0, 0.5},
-            {STARTING_PLACE + Vec2{100, -190}, 0, 2.5},
+            alwaysAt({STARTING_PLACE + Vec2{100, -190}, 0, 2.5}),
             static_cast<int>(STRENGTHS.size()),
             paint};
 }

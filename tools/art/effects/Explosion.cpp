@@ -25,9 +25,9 @@ void fireball(Canvas& canvas, Vec2 centre, Vec2 radii, double burn, double hollo
                   [&](Vec2 point) {
                       const Vec2 spot{(point.x - centre.x) / radii.x, (point.y - centre.y) / radii.y};
                       const double distance = length(spot);
-                      const double puff = billows(spot * (2.5 + distance) + Vec2{0, 1.5 * burn}, 2, 5);
+                      const double puff = billows(spot * (2.5 + distance) + Vec2{0, 1.5 * burn}, 3, 5);
                       const double body = 0.98 - distance + 0.3 * (puff - 1);
-                      const double heat = burn * (0.5 + 0.75 * body) + 0.62 * (puff - 0.62);
+                      const double heat = burn * (0.5 + 0.75 * body) + 0.8 * (puff - 0.68);
                       const double eaten = smoothStep(-0.12, 0.12, distance + 0.5 * puff - 1.5 * hollow + 0.2);
                       return colourAt(colours, heat).withAlpha(smoothStep(0, 18 / radii.y, body) * eaten);
                   });
@@ -73,38 +73,37 @@ void swelling(Canvas& canvas, double progress) {
     const double size = mix(0.3, 1, 1 - std::pow(1 - progress, 2.2));
     radiance(canvas, 1, rgb(0xff8428, 0.9));
     rays(canvas, 1, 20 + 14 * progress, rgb(0xffc850));
+    const double ring = 0.32 + 0.72 * progress;
+    canvas.clipped(box(-REACH.x, -REACH.y, REACH.x, 0), [&] { shockRing(canvas, {}, ring, 0.26); });
     fireball(canvas, {}, Vec2{500, 410} * size, mix(1.25, 0.8, progress), 0);
-    shockRing(canvas, {0, 40}, 0.25 + 1.25 * progress, 0.3);
-    shockRing(canvas, {0, 90}, 1.9 * progress - 0.85, 0.42);
+    canvas.clipped(box(-REACH.x, 0, REACH.x, REACH.y), [&] { shockRing(canvas, {}, ring, 0.26); });
 }
 
 void bursting(Canvas& canvas, double progress) {
-    canvas.layer(1 - 0.62 * progress * progress, Blend::Over, [&] {
+    canvas.layer(1 - 0.45 * progress * progress, Blend::Over, [&] {
         rays(canvas, 1, 0, rgb(0xffc850, 1 - progress));
-        fireball(canvas, {}, REACH * mix(0.92, 1, progress), mix(1.15, 0.5, progress), 0.8 * progress);
+        fireball(canvas, {}, REACH * mix(0.88, 1, progress), mix(1.3, 0.6, progress), 0.66 * progress * progress);
         shockRing(canvas, {0, -20}, mix(0.6, 0.92, progress), 0.16);
     });
 }
 
 void paint(Canvas& canvas, int index) {
-    canvas.blurred(5, [&] {
-        if (index < IGNITION) {
-            gathering(canvas, index / (IGNITION - 1.0));
-        } else if (index < IMPACT) {
-            swelling(canvas, (index - IGNITION) / (IMPACT - IGNITION - 1.0));
-        } else if (index == IMPACT) {
-            fireball(canvas, {}, REACH * 0.9, 1.8, 0);
-            rays(canvas, 1, 0, WHITE);
-        } else {
-            bursting(canvas, (index - IMPACT - 1) / (FRAMES - IMPACT - 2.0));
-        }
-    });
+    if (index < IGNITION)
+        gathering(canvas, index / (IGNITION - 1.0));
+    else if (index < IMPACT)
+        swelling(canvas, (index - IGNITION) / (IMPACT - IGNITION - 1.0));
+    else
+        bursting(canvas, (index - IMPACT) / (FRAMES - IMPACT - 1.0));
+}
+
+std::vector<Placement> sprites(int index) {
+    return {{{STARTING_PLACE.x - 50, index < IMPACT ? 100 : STARTING_PLACE.y}, 0, 10}};
 }
 
 } // namespace
 
 Effect explosion() {
-    return {"explosion", &zorvane::EXPLOSION_EFFECT, {0.5, 0.5}, {{STARTING_PLACE.x - 50, 100}, 0, 10}, FRAMES, paint};
+    return {"explosion", &zorvane::EXPLOSION_EFFECT, {0.5, 0.5}, sprites, FRAMES, paint};
 }
 
 } // namespace art

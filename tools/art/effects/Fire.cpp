@@ -51,10 +51,10 @@ void spark(Canvas& canvas, Vec2 place, Vec2 trail, double size, Colour colour) {
 
 void splinter(Canvas& canvas, const Placement& placement, Colour rock, Colour heat) {
     const double size = placement.scale;
-    const Shape chip = path("M-1 -0.3 L-0.3 -0.9 L0.7 -0.6 L1 0.3 L0.1 0.9 L-0.8 0.5 Z").placed(placement);
+    const Shape chip = path("M-1.4 -0.1 L-0.3 -0.9 L0.7 -0.6 L1.2 0.5 L-0.2 0.7 Z").placed(placement);
     glow(canvas, chip, heat, 0.6 * size);
     cel(canvas, chip, rock, {.depth = 0, .ink = 3},
-        [&] { canvas.fill(path("M-0.3 -0.9 L0.7 -0.6 L0.2 0 L-1 -0.3 Z").placed(placement), lit(rock, 0.22)); });
+        [&] { canvas.fill(path("M-0.3 -0.9 L0.7 -0.6 L0.2 0 L-1.4 -0.1 Z").placed(placement), lit(rock, 0.22)); });
     crescent(canvas, chip, {0, -0.3 * size}, heat);
 }
 

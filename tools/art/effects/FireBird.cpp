@@ -32,22 +32,22 @@ struct Attitude {
 };
 
 const std::array<Attitude, 4> ATTITUDES{{
-    {{{130, -118}, 0, 0.92},
+    {{{130, -112}, 0, 0.84},
      {{{10, -20}, {-10, -62}, {-80, -84}}, 176, 190, 210},
      {{{10, 5}, {-20, 40}, {-90, 56}}, 182, 172, 210},
      470,
      34},
-    {{{170, -150}, 0, 1.1},
+    {{{150, -128}, 0, 0.98},
      {{{20, -20}, {62, -110}, {50, -190}}, 205, 275, 150},
      {{{-10, -10}, {-2, -105}, {-62, -180}}, 176, 245, 195},
-     510,
-     78},
-    {{{70, -215}, -24, 1},
+     520,
+     105},
+    {{{70, -210}, -24, 0.9},
      {{{20, -20}, {95, -80}, {130, -160}}, 225, 315, 135},
      {{{-15, -10}, {-30, -105}, {-90, -175}}, 165, 262, 170},
      390,
      70},
-    {{{200, -235}, 4, 1},
+    {{{200, -215}, 4, 0.86},
      {{{10, -20}, {20, -95}, {-30, -160}}, 182, 232, 170},
      {{{0, 0}, {10, 70}, {-40, 125}}, 176, 140, 170},
      630,
@@ -112,7 +112,8 @@ void paintPlumage(Canvas& canvas, const Plumage& feathers, double coolness) {
             return LinearGradient{feather.spine.front(), feather.spine.back(), evenly(colours)};
         };
         canvas.stroke(feather.shape(), alongIt({FLAME.withAlpha(0), CRIMSON, CRIMSON}), 2.5);
-        canvas.fill(feather.shape(), alongIt({mix(WHITE_HEAT, FLAME, coolness), mix(AMBER, CRIMSON, coolness), FLAME}));
+        canvas.fill(feather.shape(), alongIt({mix(WHITE_HEAT, FLAME, coolness), mix(AMBER, CRIMSON, coolness),
+                                              mix(FLAME, CRIMSON, 0.55)}));
         canvas.fill(feather.shape(0.3), alongIt({WHITE_HEAT.withAlpha(1 - coolness), AMBER}));
     }
 }
@@ -125,16 +126,18 @@ void paintWing(Canvas& canvas, const Wing& wing, double coolness) {
 void paintBody(Canvas& canvas) {
     const CelStyle style{.depth = 0, .ink = 4, .inkColour = CRIMSON};
     canvas.stroke(path("M0 40 L-22 66 L-52 70 M-22 66 L-46 82 M-22 66 L-28 84"), CRIMSON, 6);
-    cel(canvas, bodyOutline(), RadialGradient{{60, -8}, 170, evenly({WHITE, WHITE_HEAT, AMBER, FLAME})}, style, [&] {
-        for (double x = -60; x < 90; x += 22)
-            for (double y = 4; y < 50; y += 15)
-                canvas.fill(brushStroke({{x + 9, y - 8}, {x - 7, y}, {x + 9, y + 7}}, 4).moved({0.5 * y, -0.12 * x}),
-                            FLAME.withAlpha(y / 55));
-    });
+    cel(canvas, bodyOutline(), RadialGradient{{60, -8}, 170, evenly({WHITE_HEAT, rgb(0xffe060), AMBER, FLAME})}, style,
+        [&] {
+            for (double x = -60; x < 90; x += 22)
+                for (double y = 4; y < 50; y += 15)
+                    canvas.fill(
+                        brushStroke({{x + 9, y - 8}, {x - 7, y}, {x + 9, y + 7}}, 4).moved({0.5 * y, -0.12 * x}),
+                        FLAME.withAlpha(y / 55));
+        });
     cel(canvas, path("M132 -30 L166 -16 Q146 -14 128 -22 Z"), FLAME, style);
     cel(canvas, path("M144 -54 Q182 -52 180 -20 Q168 -36 134 -32 Z"), AMBER, style);
     canvas.fill(path("M100 -58 L140 -47 Q124 -32 112 -44 Z"), rgb(0x580c18));
-    canvas.fill(oval({124, -45}, 5.5, 3.6), rgb(0xa0f8ff));
+    canvas.fill(oval({124, -45}, 5.5, 3.6), WHITE_HEAT);
 }
 
 void paint(Canvas& canvas, int index) {
@@ -171,7 +174,7 @@ Effect fireBird() {
     return {"firebird",
             &zorvane::FIRE_BIRD_EFFECT,
             {0.5, 0.93},
-            {STARTING_PLACE - Vec2{0, 50}, 0, 1.5, true},
+            alwaysAt({STARTING_PLACE - Vec2{0, 50}, 0, 1.5, true}),
             static_cast<int>(ATTITUDES.size()),
             paint};
 }

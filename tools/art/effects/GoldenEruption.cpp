@@ -1,5 +1,5 @@
 // Ghana's particles: gold bursting from the split earth. Ten copies stand 50 units apart, every other one mirrored, so
-// each is a single thin jet off its own middle and together they make a wall that the fighters can be seen through.
+// each is only a few thin jets, and together they make a wall that the fighters can still be seen through.
 #include "tools/art/effects/Effect.h"
 #include "tools/art/effects/Fire.h"
 #include "tools/art/paint/Noise.h"
@@ -16,25 +16,34 @@ double age(int index, double headStart) {
     return std::fmod(static_cast<double>(index) / FRAMES + headStart, 1.0);
 }
 
+struct Jet {
+    double x = 0;
+    Vec2 throwing; ///< From its root to its tip, at full stretch.
+    double headStart = 0;
+};
+
 void jets(Canvas& fuel, int index) {
-    for (const auto& [x, height, headStart] : {std::tuple{-14.0, 240.0, 0.0}, {46, 150, 0.35}, {-92, 110, 0.68}}) {
-        const double life = age(index, headStart);
-        const double top = -height * smoothStep(-0.12, 0.4, life);
-        const double bottom = top * smoothStep(0.45, 1.05, life);
-        const double width = height / 7.5 * (1 - 0.75 * life * life);
-        fuel.fill(ribbon({{x, bottom}, {x + 9 * std::sin(7 * life), mix(bottom, top, 0.5)}, {x - 4, top}},
-                         {width * (1 - life), width, 0.55 * width, 0}),
-                  wash(top, bottom, {WHITE.withAlpha(0.6), WHITE}));
+    for (const Jet& jet :
+         {Jet{-12, {-40, -250}, 0}, {8, {62, -215}, 0.5}, {40, {100, -120}, 0.25}, {-45, {-90, -95}, 0.75}}) {
+        const double life = age(index, jet.headStart);
+        const auto at = [&](double share) {
+            return Vec2{jet.x + jet.throwing.x * share * share, -14 + jet.throwing.y * share};
+        };
+        const double tip = smoothStep(-0.15, 0.42, life);
+        const double tail = tip * smoothStep(0.4, 1.05, life);
+        const double width = length(jet.throwing) / 8 * (1 - 0.75 * life * life);
+        fuel.fill(ribbon({at(tail), at(mix(tail, tip, 0.5)), at(tip)}, {width * (1 - life), width, 0.5 * width, 0}),
+                  wash(-CEILING, 0, {WHITE.withAlpha(0.55), WHITE.withAlpha(0.9)}));
     }
-    fuel.fill(oval({0, -10}, 60, 15), halo({0, -10}, 75, WHITE.withAlpha(0.9)));
+    fuel.fill(oval({0, -24}, 50, 13), halo({0, -24}, 75, WHITE));
 }
 
 void paint(Canvas& canvas, int index) {
     canvas.stretched({0, -2}, {90, 200},
                      [&] { canvas.fill(box(-1, -1, 1, -0.02), halo({}, 1, MOLTEN.withAlpha(0.2))); });
     const Stops gold{
-        {0.05, rgb(0xe06010, 0)}, {0.25, rgb(0xf08414, 0.8)}, {0.5, MOLTEN}, {0.8, rgb(0xffec88)}, {1, WHITE}};
-    blaze(canvas, {gold, {0, -13}, polar(0.8, 360.0 * index / FRAMES)}, [&](Canvas& fuel) { jets(fuel, index); });
+        {0.05, rgb(0xc84010, 0)}, {0.25, rgb(0xe06c10, 0.8)}, {0.5, MOLTEN}, {0.8, rgb(0xffec88)}, {1, WHITE}};
+    blaze(canvas, {gold, {0, -15}, polar(0.8, 360.0 * index / FRAMES)}, [&](Canvas& fuel) { jets(fuel, index); });
 
     Dice dice(2);
     for (int i = 0; i < 9; ++i) {
@@ -45,19 +54,25 @@ void paint(Canvas& canvas, int index) {
     }
     for (const auto& [reach, height, size] : {std::tuple{120.0, 205.0, 13.0}, {-84, 120, 9}}) {
         const double life = age(index, size / 10);
-        splinter(canvas, {{reach * life, -26 - 4 * height * life * (1 - life)}, 400 * life, size}, rgb(0x5c3020),
+        splinter(canvas, {{reach * life, -30 - 4 * height * life * (1 - life)}, 400 * life, size}, rgb(0x5c3020),
                  MOLTEN);
     }
-    canvas.fill(path("M-52 -3 L-40 -26 L-30 -12 L-24 -18 L-12 -3 Z M10 -3 L28 -32 L36 -14 L48 -3 Z"),
-                wash(-32, -3, {rgb(0xb85c1c), rgb(0x381c18)}));
+    canvas.fill(path("M-70 -2 L-48 -12 L-40 -32 L-30 -14 L-24 -20 L-8 -9 L12 -12 L28 -38 L38 -16 L70 -2 Z"),
+                wash(-36, -2, {rgb(0xd8781c), rgb(0x4c2418)}));
+    canvas.erase(box(-170, -2, 170, 0));
+}
+
+std::vector<Placement> sprites(int) {
+    std::vector<Placement> row;
+    for (int i = 0; i < 10; ++i)
+        row.push_back({{0.15 * zorvane::W + 50 * i, zorvane::STANDING_LINE}, 0, 2, i % 2 == 1});
+    return row;
 }
 
 } // namespace
 
 Effect goldenEruption() {
-    return {"particles", &zorvane::PARTICLE_EFFECT,
-            {0.5, 1},    {{0.15 * zorvane::W, zorvane::STANDING_LINE}, 0, 2},
-            FRAMES,      paint};
+    return {"particles", &zorvane::PARTICLE_EFFECT, {0.5, 1}, sprites, FRAMES, paint};
 }
 
 } // namespace art

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 SPRITE_PLACE{-100, 350};
 /// The stretch of the screen that is painted, and the line from which the spikes grow.
-constexpr double LEFT = -70;
+constexpr double LEFT = -100;
 constexpr double RIGHT = 1090;
 constexpr double ROOTS = 684;
 constexpr Colour OBSIDIAN = rgb(0x221428);
@@ -45,7 +45,7 @@ void shard(Canvas& canvas, Dice& dice, const Placement& placement, double width,
             canvas.fill(polygon({left[3], ridge[0], left[2]}) + polygon({left[1], ridge[1], left[0]}),
                         rgb(0x644078, 0.35));
             canvas.stroke(polyline({tip, ridge[0], ridge[1]}), rgb(0xffc8a0, 0.6), 2);
-            canvas.flood(wash(-150, -20, {LAVA.withAlpha(0), rgb(0xf04010, 0.7)}));
+            canvas.flood(wash(-150, -20, {LAVA.withAlpha(0), rgb(0xf04010, 0.4)}));
             vein(canvas, dice, width, height);
         });
         crescent(canvas, outline, {-4, 1}, rgb(0xffc060));
@@ -77,7 +77,7 @@ void wall(Canvas& canvas) {
     for (const auto& [x, height] : Points{{165, 500}, {330, 560}, {690, 580}, {850, 490}})
         spear(canvas, rooted(x, dice.between(-4, 4)), height);
     for (const auto& [x, height] :
-         Points{{95, 560}, {255, 430}, {400, 330}, {625, 350}, {770, 470}, {925, 600}, {20, 300}}) {
+         Points{{95, 560}, {255, 430}, {400, 330}, {625, 350}, {770, 470}, {905, 590}, {1000, 340}, {20, 300}}) {
         shard(canvas, dice, rooted(x - 30, -11), 62, 0.5 * height);
         shard(canvas, dice, rooted(x, dice.between(-3, 3)), 50 + height / 9, height);
     }
@@ -89,7 +89,7 @@ void wall(Canvas& canvas) {
         shard(canvas, dice, {{x, ROOTS - 12}, dice.between(-14, 14)}, size.x, size.y);
     }
     for (int i = 0; i < 22; ++i)
-        splinter(canvas, {dice.within({LEFT, 110, RIGHT, 500}), dice.between(0, 360), dice.between(5, 14)}, OBSIDIAN,
+        splinter(canvas, {dice.within({0, 110, RIGHT, 500}), dice.between(0, 360), dice.between(5, 14)}, OBSIDIAN,
                  LAVA);
     for (int i = 0; i < 70; ++i) {
         const Vec2 place = dice.within({LEFT, 70, RIGHT, 560});
@@ -98,14 +98,13 @@ void wall(Canvas& canvas) {
 }
 
 void paint(Canvas& canvas, int) {
-    canvas.placed({-SPRITE_PLACE},
-                  [&] { canvas.clipped(box(LEFT - 26, 10, RIGHT + 150, ROOTS + 6), [&] { wall(canvas); }); });
+    canvas.placed({-SPRITE_PLACE}, [&] { wall(canvas); });
 }
 
 } // namespace
 
 Effect groundSpikes() {
-    return {"spikes", &zorvane::GROUND_SPIKES_EFFECT, {0.5, 1}, {SPRITE_PLACE, 90, 2}, 1, paint};
+    return {"spikes", &zorvane::GROUND_SPIKES_EFFECT, {0.5, 1}, alwaysAt({SPRITE_PLACE, 90, 2}), 1, paint};
 }
 
 } // namespace art

@@ -1,7 +1,7 @@
 // Egypt's sandstorm, which is the fighter's own sprite, shown ten times enlarged. A whirlwind climbs the king and
 // swallows him, spreads over the whole stage, roars with his face, and sinks back to leave him where he stood.
 #include "tools/art/effects/Effect.h"
-#include "tools/art/fighters/cast/Character.h"
+#include "tools/art/fighters/FighterPainter.h"
 #include "tools/art/paint/Cel.h"
 #include "tools/art/paint/Fields.h"
 
@@ -23,14 +23,19 @@ double phase(int index, double start, double full, double waning, double end) {
     return smoothStep(start, full, index) * smoothStep(end, waning, index);
 }
 
+/// A figure thirty pixels high is a blur, so he is wrapped in golden light from the first frame.
 void king(Canvas& canvas, int index) {
     using namespace fighters;
     const Pose summoning =
         Pose{}.body({0, 150}, -4, 75).arms({-125, -160, Grip::Open}, {125, 160, Grip::Open}).face(Expression::Shout);
-    const Character& character = characterOf(zorvane::FighterId::EGYPT_SEKHORA);
-    const Skeleton skeleton(character.looks().build, blend({}, summoning, phase(index, -0.5, 2, 36, 39.5)));
-    canvas.stretched({BODY_X, -170}, {200, 250}, [&] { canvas.flood(halo({}, 1, rgb(0xffd060, 0.75))); });
-    canvas.placed({{BODY_X, 0}}, [&] { character.paint(canvas, skeleton); });
+    Canvas figure(400, 440);
+    const Vec2 feet{200, 420};
+    figure.placed({feet}, [&] {
+        paintFighter(figure, zorvane::FighterId::EGYPT_SEKHORA, blend({}, summoning, phase(index, -0.5, 2, 36, 39.5)));
+    });
+    const Vec2 corner = Vec2{BODY_X, 0} - feet;
+    canvas.stretched({BODY_X, -190}, {210, 250}, [&] { canvas.flood(halo({}, 1, rgb(0xffe890, 0.95))); });
+    canvas.draw(figure, corner);
 }
 
 /// A funnel that is `height` high and `radius` wide at the king's head, and narrower at his feet.
@@ -89,9 +94,9 @@ void visage(Canvas& canvas, double roar) {
     const Shape headcloth = both("M0 -215 Q130 -215 185 -120 L280 130 L180 170 L165 320 L80 320 L70 180 L0 180 Z");
     glow(canvas, headcloth, sand(0.95), 30);
     canvas.clipped(headcloth, [&] {
-        canvas.flood(sand(0.82));
+        canvas.flood(sand(0.74));
         for (double y = -210; y < 330; y += 50)
-            canvas.stroke(curve({{-290, y + 50}, {-130, y}, {0, y - 10}, {130, y}, {290, y + 50}}), rgb(0x34406c), 23);
+            canvas.stroke(curve({{-290, y + 50}, {-130, y}, {0, y - 10}, {130, y}, {290, y + 50}}), sand(0.3), 24);
         canvas.flood(halo({0, 110}, 250, sand(0)));
     });
     const Shape face = both("M0 -110 L118 -100 Q130 20 104 100 Q76 180 0 196 Z").mapped([&](Vec2 point) {
@@ -108,8 +113,14 @@ void visage(Canvas& canvas, double roar) {
     canvas.fill(path("M-10 -20 L-34 66 L0 80 L34 66 L-6 58 Z") + both("M112 40 Q70 60 66 120 Q84 76 112 40 Z"),
                 sand(0.3));
     canvas.fill(both("M12 -26 L112 -68 L116 -48 L16 -8 Z M16 0 L92 -32 L124 -26 L92 4 Q56 22 16 0 Z"), sand(0));
-    canvas.fill(oval({0, 120 + jaw / 2}, 50, 9 + 0.75 * jaw), sand(0));
-    canvas.fill(oval({0, 124 + jaw / 2}, 30 * roar, 0.45 * jaw), EYE_LIGHT);
+    canvas.fill(polygon({{-40, 106},
+                         {40, 106},
+                         {60, 126 + 0.5 * jaw},
+                         {36, 124 + 1.2 * jaw},
+                         {-36, 124 + 1.2 * jaw},
+                         {-60, 126 + 0.5 * jaw}}),
+                sand(0));
+    canvas.fill(box(-36, 112, 36, 112 + 0.3 * jaw), sand(1));
     const Shape eyes = both("M30 -2 L90 -24 Q72 14 30 -2 Z");
     glow(canvas, eyes + eyes.moved({0, -8}), EYE_LIGHT, 36);
     canvas.stroke(eyes, EYE_LIGHT, 9);
@@ -120,11 +131,14 @@ void visage(Canvas& canvas, double roar) {
 void apparition(Canvas& canvas, int index, double presence) {
     const double roar = phase(index, 15, 19, 25, 29);
     canvas.layer(1, Blend::Over, [&] {
-        canvas.placed({{BODY_X, -372}, 0, 0.74 + 0.005 * index + 0.1 * roar}, [&] { visage(canvas, roar); });
+        const Placement looming{{BODY_X, -372}, 0, 0.82 + 0.005 * index + 0.1 * roar};
+        canvas.placed(looming, [&] { visage(canvas, roar); });
+        canvas.layer(0.55, Blend::Over,
+                     [&] { canvas.blurred(10, [&] { canvas.placed(looming, [&] { visage(canvas, roar); }); }); });
         canvas.layer(1, Blend::Keep, [&] {
             shadeCoarsely(canvas, STORM_AREA, GRAIN, [&](Vec2 point) {
                 const double fray = swell({(point.x - 110 * index) / 210, point.y / 36}, 2, 14);
-                const double hold = 1.9 * presence - 0.6 - length(point - Vec2{BODY_X, -385}) / 270;
+                const double hold = 1.9 * presence - 0.6 - length(point - Vec2{BODY_X, -385}) / 310;
                 return WHITE.withAlpha(smoothStep(0, 0.45, hold + 0.45 * fray));
             });
         });
@@ -132,21 +146,18 @@ void apparition(Canvas& canvas, int index, double presence) {
 }
 
 void paint(Canvas& canvas, int index) {
-    const double rise = phase(index, -3, 6, 33, 42);
+    const double rise = phase(index, -1.5, 7, 32, 40.5);
     const double spread = 960 * phase(index, 3.5, 11, 29, 36.5);
+    storm(canvas, index, spread);
     if (rise < 1)
         king(canvas, index);
-    canvas.blurred(4, [&] {
-        storm(canvas, index, spread);
-        if (const double funnel = 1 - phase(index, 8, 12, 29, 33); funnel > 0)
-            canvas.layer(funnel, Blend::Over, [&] {
-                whirlwind(canvas, index, mix(150, 800, rise), 135 + spread / 7, mix(0.42, 1.3, rise));
-            });
-        if (const double presence = phase(index, 7, 14, 28, 34); presence > 0)
-            apparition(canvas, index, presence);
-        if (spread > 0)
-            gusts(canvas, index, spread);
-    });
+    if (const double funnel = 1 - phase(index, 8, 12, 29, 33); funnel > 0)
+        canvas.layer(funnel, Blend::Over,
+                     [&] { whirlwind(canvas, index, mix(130, 800, rise), 135 + spread / 7, mix(0.5, 1.4, rise)); });
+    if (const double presence = phase(index, 7, 14, 28, 34); presence > 0)
+        apparition(canvas, index, presence);
+    if (spread > 0)
+        gusts(canvas, index, spread);
 }
 
 } // namespace
@@ -156,7 +167,8 @@ Effect sandstorm() {
     const auto& animation = *std::ranges::find(figure.animations, "SUPERMOVE",
                                                [](const auto& candidate) { return candidate.sequence.name; });
     const auto& sheet = *std::ranges::find(figure.sheets, animation.layout, &zorvane::FighterSheet::layout);
-    return {"sandstorm", &animation, sheet.anchor, {STARTING_PLACE, 0, sheet.scale, sheet.mirrored}, FRAMES, paint};
+    return {"sandstorm", &animation, sheet.anchor, alwaysAt({STARTING_PLACE, 0, sheet.scale, sheet.mirrored}),
+            FRAMES,      paint};
 }
 
 } // namespace art

@@ -26,16 +26,19 @@ double slopeNoise(Vec2 point, std::uint32_t seed) {
                    smoothStep(0, 1, point.y - y));
 }
 
-double dome(Vec2 point, std::uint32_t seed) {
+/// Calls `visit` with each of the nine scattered centres around `point`: its offset from there, its column and its row.
+template <typename Visitor>
+void visitCentres(Vec2 point, std::uint32_t seed, Visitor visit) {
     const int x = static_cast<int>(std::floor(point.x));
     const int y = static_cast<int>(std::floor(point.y));
+    for (int row = y - 1; row <= y + 1; ++row)
+        for (int column = x - 1; column <= x + 1; ++column)
+            visit(Vec2{column + 0.5, row + 0.5} + latticeVector(column, row, seed) * 0.45 - point, column, row);
+}
+
+double dome(Vec2 point, std::uint32_t seed) {
     double nearest = 1;
-    for (int row = y - 1; row <= y + 1; ++row) {
-        for (int column = x - 1; column <= x + 1; ++column) {
-            const Vec2 offset = Vec2{column + 0.5, row + 0.5} + latticeVector(column, row, seed) * 0.45 - point;
-            nearest = std::min(nearest, offset.x * offset.x + offset.y * offset.y);
-        }
-    }
+    visitCentres(point, seed, [&](Vec2 offset, int, int) { nearest = std::min(nearest, dot(offset, offset)); });
     return 1 - 1.6 * nearest;
 }
 
@@ -120,6 +123,22 @@ double ridges(Vec2 point, int octaves, std::uint32_t seed) {
 
 double billows(Vec2 point, int octaves, std::uint32_t seed) {
     return octaveMean(point, octaves, seed, 0.42, dome);
+}
+
+Facet facetAt(Vec2 point, std::uint32_t seed) {
+    Facet facet;
+    double nearest = 2;
+    double second = 2;
+    visitCentres(point, seed, [&](Vec2 offset, int column, int row) {
+        const double distance = std::sqrt(dot(offset, offset));
+        second = std::min(second, std::max(distance, nearest));
+        if (distance < nearest) {
+            nearest = distance;
+            facet = {latticeVector(column, row, seed + 1), -offset};
+        }
+    });
+    facet.gap = second - nearest;
+    return facet;
 }
 
 } // namespace art

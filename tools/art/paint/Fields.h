@@ -37,4 +37,13 @@ double ridges(Vec2 point, int octaves, std::uint32_t seed);
 /// Domes upon domes with creases between them, from about 0 to 1: cloud, smoke and treetops.
 double billows(Vec2 point, int octaves, std::uint32_t seed);
 
+/// Where a point lies in a crazing of blocks about one unit across.
+struct Facet {
+    Vec2 tilt;       ///< The way that its block faces, each part from -1 to 1.
+    Vec2 fromCentre; ///< Of the block.
+    double gap = 0;  ///< About twice the distance to the nearest crack.
+};
+
+Facet facetAt(Vec2 point, std::uint32_t seed);
+
 } // namespace art

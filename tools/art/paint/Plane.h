@@ -32,6 +32,10 @@ constexpr double smoothStep(double from, double to, double value) {
     return share * share * (3 - 2 * share);
 }
 
+constexpr double dot(Vec2 first, Vec2 second) {
+    return first.x * second.x + first.y * second.y;
+}
+
 inline double length(Vec2 vector) {
     return std::hypot(vector.x, vector.y);
 }

@@ -33,7 +33,7 @@ void pyramid(Canvas& canvas, Vec2 apex, double height, double cappedShare) {
         canvas.stroke(shape, upper, 0.8);
         canvas.clipped(shape, [&] {
             canvas.flood(wash(apex.y, nearCorner.y, {upper, lower}));
-            masonry(canvas, area, {11, 4.5}, 0.13);
+            masonry(canvas, area, {14, 6}, 0.17);
             weather(canvas, area, 0.09);
             Points casing{{area.xMax, apex.y}, {area.xMin, apex.y}};
             for (double x = area.xMin; x < area.xMax; x += 4)
@@ -42,7 +42,7 @@ void pyramid(Canvas& canvas, Vec2 apex, double height, double cappedShare) {
             canvas.fill(polygon(casing), lit(upper, 0.2));
         });
     };
-    face(1.12, rgb(0xa86c5c), rgb(0xc08464));
+    face(1.12, rgb(0x90605c), rgb(0xac7464));
     face(-1.02, rgb(0xffd484), rgb(0xf0b068));
 }
 
@@ -56,7 +56,7 @@ void sky(Canvas& canvas) {
                   .reach = 12,
                   .relief = 3,
                   .edge = 0.25});
-    tinged(canvas, wash(120, 390, {DUST.withAlpha(0.05), DUST.withAlpha(0.5)}), [&] {
+    tinged(canvas, wash(120, 390, {DUST.withAlpha(0.03), DUST.withAlpha(0.4)}), [&] {
         pyramid(canvas, {860, 168}, 215, 0.05);
         pyramid(canvas, {545, 104}, 280, 0.2);
         pyramid(canvas, {262, 246}, 138, 0.06);

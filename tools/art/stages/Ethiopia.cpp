@@ -20,12 +20,13 @@ constexpr CelStyle STYLE{.depth = 5, .ink = 2, .light = {-1, -0.7}, .rim = 0.5, 
 
 const Greenery HIGHLAND{
     evenly({rgb(0x14282c), rgb(0x24483c), rgb(0x4c7844), rgb(0xb0bc64)}), rgb(0x4c3c34), {-0.8, -1}};
-const Stops STORM = evenly({rgb(0x161a30), rgb(0x282e4c), rgb(0x48506c), rgb(0x84889c), rgb(0xe0d0b0)});
+const Stops STORM = evenly({rgb(0x161a30), rgb(0x282e4c), rgb(0x404868), rgb(0x606884), rgb(0x8c90a0)});
+const Stops SUNLIT_STORM = evenly({rgb(0x242440), rgb(0x484060), rgb(0x8c6c74), rgb(0xe0a878), rgb(0xfff0c0)});
 
 void stormCeiling(Canvas& canvas, double bottom, double puffSize, const Stops& tones) {
     const std::uint32_t seed = seedOf({bottom, puffSize});
     vapour(canvas, {VISTA_LEFT, -20, VISTA_RIGHT, bottom + 70},
-           {.tones = tones, .light = {-0.4, 1}, .reach = 46, .relief = 17}, [&](Vec2 point) {
+           {.tones = tones, .light = {-0.4, 1}, .reach = 34, .relief = 11}, [&](Vec2 point) {
                const double opening = smoothStep(430, 0, std::abs(point.x - SUN_BREAK.x));
                const double edge = bottom - 85 * opening + 34 * swell({point.x / 240, 0.5}, 2, seed);
                return std::min(0.75, (edge - point.y) / 130) +
@@ -60,6 +61,15 @@ void ambas(Canvas& canvas, double base, double height, double spacing, double ha
                       }});
 }
 
+void rain(Canvas& canvas) {
+    Dice dice(2);
+    for (int drop = 0; drop < 500; ++drop) {
+        const Vec2 top = dice.within({520, 150, VISTA_RIGHT, 470});
+        canvas.stroke(polyline({top, top + polar(dice.between(18, 44), 107)}),
+                      rgb(0xc8d4e8, 0.2 * smoothStep(520, 820, top.x)), 0.8);
+    }
+}
+
 void sky(Canvas& canvas) {
     canvas.flood(wash(60, 380, {rgb(0x303c58), rgb(0x587088), rgb(0xa0b0a8), RAIN_HAZE}));
     canvas.flood(halo(SUN_BREAK + Vec2{0, 40}, 440, rgb(0xffe0a0, 0.95)));
@@ -67,13 +77,18 @@ void sky(Canvas& canvas) {
         const double curtain = 0.5 + 0.5 * swell({(point.x + 0.3 * point.y) / 34, point.y / 900}, 4, 3);
         return rgb(0x344058, 0.75 * curtain * smoothStep(600, 850, point.x));
     });
-    lightningBolt(canvas, {{845, 170}, {800, 350}, 2.4, rgb(0x98b0ff), 7});
+    lightningBolt(canvas, {{745, 150}, {700, 360}, 3, rgb(0x98b0ff), 11, 7});
     ambas(canvas, 410, 125, 170, 0.55);
     lightShafts(canvas, SUN_BREAK - Vec2{110, 170}, 38, 100, 620, rgb(0xffe8b0, 0.42));
     stormCeiling(canvas, 230, 52, STORM);
-    stormCeiling(canvas, 125, 80, evenly({rgb(0x101426), rgb(0x1e2440), rgb(0x363c5c), rgb(0x6c6c88)}));
-    canvas.fill(box(VISTA_LEFT, 409, VISTA_RIGHT, GROUND_BOTTOM), RAIN_HAZE);
-    ambas(canvas, 520, 175, 260, 0.16);
+    canvas.layer(1, Blend::Over, [&] {
+        stormCeiling(canvas, 230, 52, SUNLIT_STORM);
+        canvas.layer(1, Blend::Keep, [&] { canvas.flood(halo(SUN_BREAK, 480, WHITE)); });
+    });
+    stormCeiling(canvas, 125, 80, evenly({rgb(0x101426), rgb(0x1e2440), rgb(0x303654), rgb(0x505474)}));
+    canvas.flood(wash(365, 408, {RAIN_HAZE.withAlpha(0), RAIN_HAZE}));
+    ambas(canvas, 520, 175, 260, 0.28);
+    rain(canvas);
     Dice dice(7);
     flock(canvas, dice, {400, 215, 540, 270}, 5, rgb(0x282c40));
 }
@@ -86,21 +101,13 @@ void clouds(Canvas& canvas) {
                  .edge = 0.1});
 }
 
-/// Living rock with its beds, cracks and lichen.
-void rockFace(Canvas& canvas, const Shape& outline, Colour colour) {
-    const Shape rough = polygon(outline.spaced(160)).mapped([](Vec2 point) {
-        return point + Vec2{5 * swell(point * 0.04, 2, 1), 4 * swell(point * 0.04, 2, 2)};
-    });
-    const Stops tones = evenly({shaded(colour, 0.65), shaded(colour, 0.3), colour, lit(colour, 0.3)});
-    const auto relief = [](Vec2 point) { return billows({point.x / 60, point.y / 95}, 3, 6); };
-    cel(canvas, rough, colour, STYLE, [&] {
-        shadeArea(canvas, rough.bounds(), [&](Vec2 point) {
-            const double facing = 3 * (relief(point) - relief(point + STYLE.light * 3));
-            const double bed = swell({point.x / 210, point.y / 11}, 3, 4);
-            const Colour rock = colourAt(tones, terraced(0.2 + 0.4 * relief(point) + facing + 0.17 * bed, 4));
-            return mix(rock, LICHEN, 0.35 * smoothStep(0.42, 0.5, swell(point * 0.022, 4, 8)));
-        });
-    });
+/// A cliff through `corners`, with its edge broken into steps.
+void rockFace(Canvas& canvas, const Points& corners, Colour colour) {
+    Dice dice(seedOf(corners.front()));
+    Points edge;
+    for (const Vec2 point : polygon(corners).spaced(60))
+        edge.push_back(point + (point.y < GROUND_TOP ? dice.within({-9, -8, 9, 8}) : Vec2{}));
+    rock(canvas, polygon(edge), {62, 96}, colour, STYLE);
 }
 
 Shape cross(Vec2 centre, double size) {
@@ -184,12 +191,13 @@ void cliffChurch(Canvas& canvas, double left, int bays) {
 /// A needle of granite carved as a tower of many storeys, with a false door at its foot.
 void stela(Canvas& canvas, Vec2 foot, double height, double lean) {
     canvas.placed({foot, lean, height / 400}, [&] {
-        const Shape needle =
-            path("M-30 0 L-19 -352 Q-12 -358 -19 -366 C-34 -408 34 -408 19 -366 Q12 -358 19 -352 L30 0 Z");
+        const Shape needle = path("M-34 0 L-25 -352 Q-19 -359 -25 -365 Q-19 -372 -26 -378 Q0 -402 26 -378 Q19 -372 25 "
+                                  "-365 Q19 -359 25 -352 L34 0 Z");
+        cel(canvas, path("M30 0 L43 -3 L32 -352 L32 -380 L20 -384 Z"), shaded(GRANITE, 0.5), STYLE);
         wall(canvas, needle, GRANITE, {.depth = 9, .ink = 2.5, .light = {-1, -0.1}, .rim = 0.55}, [&] {
             for (double y = -92; y > -350; y -= 36) {
-                const double half = 24 + y / 36;
-                canvas.fill(box(-30, y + 19, 30, y + 21), SHADE.withAlpha(0.4));
+                const double half = 29 + y / 42;
+                canvas.fill(box(-34, y + 19, 34, y + 21), SHADE.withAlpha(0.4));
                 for (const double across : {-0.8, -0.27, 0.27, 0.8})
                     cel(canvas, circle({across * half, y + 14}, 2.6), lit(GRANITE, 0.2), {.depth = 0, .ink = 1.2});
                 for (const double side : {-0.5, 0.5}) {
@@ -199,7 +207,7 @@ void stela(Canvas& canvas, Vec2 foot, double height, double lean) {
                 }
             }
             framedOpening(canvas, {-11, -56, 11, -10}, GRANITE, shaded(GRANITE, 0.3));
-            canvas.stroke(circle({0, -381}, 8), SHADE.withAlpha(0.45), 2.5);
+            canvas.fill(archway({0, -360}, 26, 20), rgb(0xb89c58));
         });
         ledge(canvas, {-44, -8, 44, 5}, GRANITE, STYLE);
     });
@@ -213,19 +221,15 @@ void giantLobelia(Canvas& canvas, Vec2 foot, double height) {
 }
 
 void monuments(Canvas& canvas) {
-    rockFace(
-        canvas,
-        polygon(
-            {{-30, 70}, {120, 84}, {200, 130}, {330, 160}, {372, 240}, {400, 380}, {470, 440}, {500, 512}, {-30, 512}}),
-        shaded(TUFF, 0.15));
-    rockFace(
-        canvas,
-        polygon(
-            {{2030, 100}, {1900, 120}, {1840, 210}, {1790, 300}, {1500, 380}, {1440, 450}, {1400, 512}, {2030, 512}}),
-        shaded(TUFF, 0.3));
+    rockFace(canvas,
+             {{-30, 70}, {120, 84}, {200, 130}, {330, 160}, {372, 240}, {400, 380}, {470, 440}, {500, 512}, {-30, 512}},
+             shaded(TUFF, 0.15));
+    rockFace(canvas,
+             {{2030, 100}, {1900, 120}, {1840, 210}, {1790, 300}, {1500, 380}, {1440, 450}, {1400, 512}, {2030, 512}},
+             shaded(TUFF, 0.25));
     cliffChurch(canvas, 70, 3);
     crossChurch(canvas, 1690);
-    stela(canvas, {590, 514}, 250, -4);
+    stela(canvas, {590, 514}, 250, -2);
     stela(canvas, {700, 518}, 420, 0);
     stela(canvas, {1215, 514}, 210, 5);
     stela(canvas, {1315, 518}, 350, 0);
@@ -246,11 +250,11 @@ void puddle(Canvas& canvas, Vec2 centre, Vec2 radii) {
 
 void foreground(Canvas& canvas) {
     Dice dice(12);
-    for (double x = 450; x < 1450; x += dice.between(40, 110))
+    for (double x = 450; x < 1450; x += dice.between(25, 80))
         boulder(canvas, {x, GROUND_TOP + 4}, {dice.between(50, 110), dice.between(16, 38)}, rgb(0x6c5c60), STYLE);
     pave(canvas, {.top = GROUND_TOP,
                   .slab = {74, 10},
-                  .tones = evenly({rgb(0x9c7868), rgb(0x84605c), rgb(0x4c3848)}),
+                  .tones = evenly({rgb(0xa8907c), rgb(0x8c7874), rgb(0x4c4054)}),
                   .wear = 4});
     shadeArea(canvas, {0, GROUND_TOP, STAGE_LENGTH, GROUND_BOTTOM}, [](Vec2 point) {
         const double turf = swell({point.x / 130, point.y / 22}, 5, 50) + smoothStep(540, GROUND_TOP, point.y);
@@ -268,7 +272,7 @@ void foreground(Canvas& canvas) {
     grass(canvas, {340, 512, 1520, 528}, 330, 18, HIGHLAND.leaves);
     for (const double x : {420, 640, 880, 1060, 1270, 1470, 1890})
         blossoms(canvas, {x, 514}, {46, 10}, 26, rgb(0xf8c820));
-    for (const double x : {340, 1590, 1790})
+    for (const double x : {340, 1630, 1750})
         brazier(canvas, {x, 532}, 66, STYLE);
     grass(canvas, {0, 644, STAGE_LENGTH, 660}, 120, 30, HIGHLAND.leaves);
 }

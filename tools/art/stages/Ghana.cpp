@@ -48,7 +48,7 @@ void sky(Canvas& canvas) {
     canvas.flood(wash(-30, 330, {rgb(0x3890d0), rgb(0x74c0e0), rgb(0xc4e8e0), rgb(0xf8f4cc)}));
     sunDisc(canvas, SUN, 30, rgb(0xfff4c0));
     canvas.layer(0.7, Blend::Over, [&] {
-        for (const Bounds& cloud : {Bounds{-200, 120, 240, 270}, {200, 90, 640, 260}, {760, 70, 1260, 240}})
+        for (const Bounds& cloud : {Bounds{-200, 120, 240, 270}, {170, 130, 560, 262}, {760, 70, 1260, 240}})
             cumulus(canvas, cloud, FAIR_WEATHER);
     });
     woodedRidge(canvas, {{-260, 230}, {-40, 196}, {160, 246}, {330, 214}, {520, 250}, {900, 190}, {1260, 240}}, 400, 11,
@@ -66,13 +66,8 @@ void clouds(Canvas& canvas) {
 
 void waterfall(Canvas& canvas) {
     const Shape cliff = blob({{590, 236}, {660, 222}, {735, 232}, {768, 310}, {780, 420}, {550, 420}, {566, 310}});
-    const Stops rock = evenly({rgb(0x3c5c64), rgb(0x64807c), rgb(0xa8ac90)});
-    canvas.clipped(cliff, [&] {
-        shadeArea(canvas, cliff.bounds(), [&](Vec2 point) {
-            const double ledges = swell({point.x / 60, point.y / 9}, 2, 3);
-            return colourAt(rock, terraced(0.45 + 0.5 * swell({point.x / 16, point.y / 70}, 3, 1) + 0.25 * ledges, 3));
-        });
-    });
+    rock(canvas, cliff, {26, 44}, rgb(0x80988c), {.depth = 0, .ink = 0, .light = STYLE.light});
+    canvas.fill(cliff, rgb(0x78b8bc, 0.35));
     const Shape water = path("M640 226 L686 226 Q698 280 704 420 L626 420 Q630 280 640 226 Z");
     const Stops foam = evenly({rgb(0x7cc0d8), rgb(0xd0f0f0), WHITE});
     glow(canvas, water, WHITE.withAlpha(0.5), 10);
@@ -120,9 +115,9 @@ void emergent(Canvas& canvas, Vec2 foot, double height) {
               FOREST);
 }
 
-void treeLine(Canvas& canvas, double crownY, double crownSize, double haze) {
+void treeLine(Canvas& canvas, double crownY, double crownSize, Colour haze) {
     Dice dice(seedOf({crownY, crownSize}));
-    tinged(canvas, wash(crownY - crownSize, crownY + 90, {MIST.withAlpha(haze), MIST.withAlpha(haze + 0.22)}), [&] {
+    tinged(canvas, wash(crownY - crownSize, crownY + 90, {haze, haze.withAlpha(haze.a + 0.3)}), [&] {
         canvas.fill(box(VISTA_LEFT, crownY + 22, VISTA_RIGHT, GROUND_TOP + 22), colourAt(FOREST.leaves, 0.12));
         for (const double row : {0.0, 0.7, 1.5}) {
             for (double x = VISTA_LEFT; x < VISTA_RIGHT; x += crownSize * dice.between(1.1, 1.7)) {
@@ -147,8 +142,9 @@ void forest(Canvas& canvas) {
         for (const double x : {-110, 470, 850, 1130})
             palm(canvas, {x, 440}, {x + 12, 335 + 20 * noise({x, 0})}, 42, FOREST);
     });
-    treeLine(canvas, 405, 26, 0.34);
-    treeLine(canvas, 452, 36, 0.14);
+    canvas.layer(1, Blend::Atop, [&] { lightShafts(canvas, SUN, 28, 100, 760, rgb(0xfffcd0, 0.5)); });
+    treeLine(canvas, 405, 26, rgb(0x84bcac, 0.58));
+    treeLine(canvas, 452, 36, rgb(0x3c846c, 0.55));
 }
 
 /// The scrolls that are modelled in the clay of a shrine's lower wall.
@@ -193,6 +189,7 @@ void kenteLine(Canvas& canvas, double left, double right) {
     pole(canvas, {left - 10, top}, {right + 10, top}, 4, TIMBER, STYLE);
     for (double x = left + 12; x + 50 < right; x += 60) {
         const Bounds cloth{x, top - 3, x + 50, top + 78 + 14 * noise({x, 1})};
+        const Colour dye = std::array{GOLD, BLUE, RED}[static_cast<int>(x / 60) % 3];
         cel(canvas,
             blob({{x, cloth.yMin},
                   {x, cloth.yMin},
@@ -205,7 +202,7 @@ void kenteLine(Canvas& canvas, double left, double right) {
                   {x + 2, cloth.yMax + 1}}),
             GOLD, STYLE, [&] {
                 kente(canvas, cloth, 12.5);
-                canvas.flood(rgb(0xc8b070, 0.25));
+                canvas.flood(lit(dye, 0.2).withAlpha(0.45));
                 for (const double fold : {14, 34})
                     canvas.fill(brushStroke({{x + fold, top}, {x + fold + 3, cloth.yMax + 30}}, 7),
                                 SHADE.withAlpha(0.2));
@@ -261,7 +258,7 @@ void forestGiant(Canvas& canvas, Vec2 foot) {
               {.foot = foot,
                .crown = {foot.x - 300, 40, foot.x + 300, 230},
                .girth = 70,
-               .boughs = 24,
+               .boughs = 33,
                .boughRadii = {72, 38},
                .leafSize = 11,
                .bareTrunk = 0.6},
@@ -296,10 +293,12 @@ void village(Canvas& canvas) {
 
 void foreground(Canvas& canvas) {
     Dice dice(8);
-    for (double x = 0; x < STAGE_LENGTH; x += dice.between(50, 90))
-        bush(canvas, {x, GROUND_TOP + 2}, {100, dice.between(28, 56)}, 8, FOREST);
+    tinged(canvas, rgb(0x205c44, 0.4), [&] {
+        for (double x = 0; x < STAGE_LENGTH; x += dice.between(50, 90))
+            bush(canvas, {x, GROUND_TOP + 2}, {100, dice.between(28, 56)}, 8, FOREST);
+    });
     earth(canvas, {0, GROUND_TOP, STAGE_LENGTH, GROUND_BOTTOM},
-          evenly({rgb(0x8c7c3c), rgb(0xd49458), rgb(0xcc8450), rgb(0xb46840), rgb(0x844430)}));
+          evenly({rgb(0x8c7c3c), rgb(0xe0a868), rgb(0xd89458), rgb(0xbc7044), rgb(0x844430)}));
     pebbles(canvas, {0, 535, STAGE_LENGTH, 650}, 130, rgb(0xb88460), STYLE.light);
     grass(canvas, {0, GROUND_TOP + 1, STAGE_LENGTH, 520}, 800, 14, YOUNG.leaves);
     castShadow(canvas, 516, {0.3, 0.2}, rgb(0x20203c, 0.26), [&] { village(canvas); });

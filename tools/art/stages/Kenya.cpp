@@ -18,7 +18,7 @@ constexpr CelStyle STYLE{
     .depth = 5, .ink = 2, .light = {1, -0.5}, .rim = 0.55, .inkColour = rgb(0x34141e), .rimColour = rgb(0xffb454)};
 
 const Greenery THORN{
-    evenly({rgb(0x24142a), rgb(0x33242c), rgb(0x4c3a2c), rgb(0x86602a), rgb(0xf0a03c)}), rgb(0x3c1e24), {0.7, -1}};
+    evenly({rgb(0x24142a), rgb(0x2e1e2c), rgb(0x3e2c2c), rgb(0x62442c), rgb(0xc87430)}), rgb(0x3c1e24), {0.7, -1}};
 const Stops DRY_GRASS = evenly({rgb(0x5a2a28), rgb(0x9c5428), rgb(0xd88c34), rgb(0xffcc66)});
 const VapourLook LIT_FROM_BELOW{.tones =
                                     evenly({rgb(0x4a2468), rgb(0x863270), rgb(0xdc586c), rgb(0xff9a60), rgb(0xffd488)}),
@@ -51,7 +51,7 @@ void clouds(Canvas& canvas) {
 /// A worn volcano: a cone with the given side, furrowed by gullies that run down from its summit.
 double volcano(Vec2 offset, const Points& side, double furrows) {
     const double distance = std::hypot(offset.x, 1.9 * offset.y);
-    const double bearing = std::atan2(offset.x, 30 - 1.9 * offset.y) + 0.12 * swell(offset * 0.02, 2, 4);
+    const double bearing = std::atan2(offset.x, 30 - 1.9 * offset.y) + 0.07 * swell(offset * 0.012, 2, 4);
     const double height = profileAt(side, distance);
     return height + furrows * std::min(height, distance) * (ridges({bearing * 3.4, distance / 170}, 4, 12) - 0.55);
 }
@@ -102,8 +102,17 @@ void game(Canvas& canvas) {
 void plain(Canvas& canvas) {
     earth(canvas, {VISTA_LEFT, PLAIN_TOP, VISTA_RIGHT, GROUND_TOP + 20},
           evenly({rgb(0xe0805a), rgb(0xdc8a44), rgb(0xc87434), rgb(0xa8582c)}));
-    const Shape waterhole = blob({{560, 440}, {680, 428}, {860, 426}, {1040, 434}, {960, 446}, {860, 456}, {700, 452}});
-    canvas.stroke(waterhole, rgb(0x9c4c38), 2.5);
+    const Shape waterhole = blob({{560, 440},
+                                  {640, 434},
+                                  {690, 427},
+                                  {860, 426},
+                                  {1040, 432},
+                                  {950, 439},
+                                  {985, 447},
+                                  {860, 456},
+                                  {740, 453},
+                                  {670, 446}});
+    glow(canvas, waterhole.moved({0, 1}), rgb(0x74482c), 7);
     canvas.clipped(waterhole, [&] {
         canvas.flood(wash(426, 456, {rgb(0xffd880), rgb(0xf8905c)}));
         ripples(canvas, {SUN.x - 40, 427, SUN.x + 40, 456}, 50, 50, rgb(0xfff8d8));
@@ -114,8 +123,9 @@ void plain(Canvas& canvas) {
         tinged(canvas, rgb(0xd86c58, haze), [&, footY = footY, count = count] {
             for (int i = 0; i < count; ++i) {
                 const Vec2 foot{mix(VISTA_LEFT, VISTA_RIGHT, (i + dice.between(0, 1)) / count), footY};
-                if (footY < 420 || foot.x < 540 || foot.x > 1050)
-                    acacia(canvas, foot, (footY - 392) * dice.between(0.6, 1), THORN);
+                if (footY > 420 && foot.x > 500 && foot.x < 1050)
+                    continue;
+                acacia(canvas, foot, (footY - 392) * dice.between(0.6, 1), THORN);
                 bush(canvas, foot + Vec2{dice.between(20, 60), -2}, Vec2{0.7, 0.2} * (footY - 392), 2.5, THORN);
             }
         });
@@ -161,6 +171,20 @@ void shieldAndSpears(Canvas& canvas, Vec2 foot) {
     });
 }
 
+void baobab(Canvas& canvas, Vec2 foot) {
+    Greenery leaves = THORN;
+    leaves.bark = rgb(0x74403c);
+    paintTree(canvas,
+              {.foot = foot,
+               .crown = {foot.x - 92, foot.y - 176, foot.x + 92, foot.y - 104},
+               .girth = 36,
+               .boughs = 15,
+               .boughRadii = {17, 7},
+               .leafSize = 3.5,
+               .bareTrunk = 0.6},
+              leaves);
+}
+
 void standingThings(Canvas& canvas) {
     const Colour granite = rgb(0x8c5450);
     acacia(canvas, {330, 520}, 400, THORN);
@@ -168,10 +192,7 @@ void standingThings(Canvas& canvas) {
     boulder(canvas, {395, 524}, {130, 70}, granite, STYLE);
     boulder(canvas, {290, 528}, {96, 48}, lit(granite, 0.1), STYLE);
     bush(canvas, {480, 520}, {110, 52}, 5, THORN);
-    wall(canvas,
-         path("M0 0 Q14 -20 17 -52 Q22 -62 27 -44 Q32 -100 40 -108 Q48 -98 52 -56 Q58 -76 63 -58 Q68 -18 86 0 Z")
-             .moved({640, 520}),
-         rgb(0xa8502c), STYLE);
+    baobab(canvas, {720, 516});
     boulder(canvas, {1010, 520}, {64, 28}, granite, STYLE);
     bush(canvas, {1075, 517}, {80, 36}, 5, THORN);
     acacia(canvas, {1545, 514}, 345, THORN);
@@ -185,14 +206,14 @@ void standingThings(Canvas& canvas) {
 
 void foreground(Canvas& canvas) {
     earth(canvas, {0, GROUND_TOP, STAGE_LENGTH, GROUND_BOTTOM},
-          evenly({rgb(0xb46430), rgb(0xcc7c3c), rgb(0xb86434), rgb(0x8c4430), rgb(0x5c2a2c)}));
+          evenly({rgb(0xb46430), rgb(0xdc9048), rgb(0xcc783c), rgb(0x9c4c34), rgb(0x5c2a2c)}));
     ripples(canvas, {0, 535, STAGE_LENGTH, 650}, 170, 50, rgb(0x6c3028, 0.3));
     pebbles(canvas, {0, 535, STAGE_LENGTH, 650}, 150, rgb(0xa8643c), STYLE.light);
     grass(canvas, {0, GROUND_TOP + 1, STAGE_LENGTH, 520}, 620, 26, DRY_GRASS);
     castShadow(canvas, 520, {-0.55, 0.24}, SHADE.withAlpha(0.27), [&] { standingThings(canvas); });
     standingThings(canvas);
     grass(canvas, {0, 523, STAGE_LENGTH, 542}, 170, 20, DRY_GRASS);
-    grass(canvas, {0, 640, STAGE_LENGTH, 660}, 190, 40, evenly({rgb(0x2c1424), rgb(0x5a2a28), rgb(0xb86c2c)}));
+    grass(canvas, {0, 638, STAGE_LENGTH, 656}, 420, 42, evenly({rgb(0x2c1424), rgb(0x5a2a28), rgb(0xb86c2c)}));
 }
 
 /// A calm face about 110 units high, carved around the origin.
@@ -212,8 +233,8 @@ void carvedFace(Canvas& canvas, Colour wood, Colour paint) {
     cel(canvas, leaf({-36, -14}, {-11, -11}, 13).withMirrorImage(), wood, carving);
     canvas.stroke(polyline({{-33, -13}, {-14, -11}}).withMirrorImage(), INK, 3.5);
     cel(canvas, path("M-4 -26 L4 -26 L13 16 Q0 24 -13 16 Z"), lit(wood, 0.15), carving);
-    cel(canvas, oval({0, 37}, 15, 8), OCHRE, carving);
-    canvas.stroke(polyline({{-12, 37}, {12, 37}}), INK, 3);
+    canvas.fill(brushStroke({{-9, 44}, {0, 46}, {9, 44}}, 4), SHADE.withAlpha(0.5));
+    canvas.fill(brushStroke({{-17, 38}, {0, 35}, {17, 38}}, 5), INK);
 }
 
 void totem(Canvas& canvas) {
@@ -230,7 +251,7 @@ void totem(Canvas& canvas) {
     for (const double y : {-462.0, -312.0, -158.0}) {
         const Bounds band{-56, y, 56, y + 26};
         cel(canvas, roundedBox(band.xMin, band.yMin, band.xMax, band.yMax, 9), INK, {.depth = 4, .ink = 4}, [&] {
-            triangleBand(canvas, band, 24, {RED, IVORY, BLUE, GOLD});
+            triangleBand(canvas, band, 24, {OCHRE, rgb(0xe8c89c), rgb(0x34406c), rgb(0xe09838)});
             roundness(canvas, band, STYLE);
         });
     }

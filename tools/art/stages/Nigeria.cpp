@@ -15,7 +15,7 @@ constexpr Vec2 MOON{770, 104};
 constexpr double FAR_SHORE = 412;
 constexpr double GROUND_TOP = 506;
 constexpr Colour CITY_GLOW = rgb(0xe870c0);
-constexpr Colour LAMPLIGHT = rgb(0xffd860);
+constexpr Colour LAMPLIGHT = rgb(0xffc858);
 constexpr Colour NEON_PINK = rgb(0xff48b8);
 constexpr Colour NEON_BLUE = rgb(0x40f0ff);
 constexpr Colour NEON_GREEN = rgb(0x48ff90);
@@ -32,7 +32,7 @@ void lamp(Canvas& canvas, Vec2 centre, double radius, Colour colour) {
 }
 
 void nightSky(Canvas& canvas) {
-    canvas.flood(wash(-40, FAR_SHORE, {rgb(0x101458), rgb(0x242c94), rgb(0x5844c4), rgb(0xb858d0), rgb(0xff9890)}));
+    canvas.flood(wash(-40, FAR_SHORE, {rgb(0x141c78), rgb(0x2c3cbc), rgb(0x6c58f0), rgb(0xe070f0), rgb(0xffb090)}));
     Dice dice(1);
     for (int i = 0; i < 320; ++i) {
         const Vec2 place = dice.within({VISTA_LEFT, -20, VISTA_RIGHT, 250});
@@ -43,7 +43,7 @@ void nightSky(Canvas& canvas) {
     canvas.flood(halo(MOON, 84, rgb(0xc0e0ff, 0.6)));
     canvas.clipped(circle(MOON, 42), [&] {
         shadeArea(canvas, circle(MOON, 43).bounds(), [](Vec2 point) {
-            return mix(rgb(0xfffff0), rgb(0xc8d4f8), smoothStep(0.05, 0.3, swell(point * 0.04, 4, 3)));
+            return mix(rgb(0xffffe0), rgb(0xe0dcd8), smoothStep(0, 0.35, swell(point * 0.04, 4, 3)));
         });
     });
     streakClouds(canvas, {VISTA_LEFT - 200, 90, VISTA_RIGHT + 200, 260}, 0.42,
@@ -107,7 +107,7 @@ void sky(Canvas& canvas) {
     skyline(canvas, 270, rgb(0x6048b8), 0.12);
     skyline(canvas, 225, rgb(0x28246c), 0.4);
     canvas.fill(box(VISTA_LEFT, FAR_SHORE, VISTA_RIGHT, GROUND_BOTTOM),
-                wash(FAR_SHORE, GROUND_TOP, {rgb(0x9850b8), rgb(0x40389c), rgb(0x202470)}));
+                wash(FAR_SHORE, GROUND_TOP, {rgb(0xd070d8), rgb(0x6858d8), rgb(0x3840b0)}));
     Dice dice(9);
     for (double x = VISTA_LEFT; x < VISTA_RIGHT; x += dice.between(14, 44)) {
         const Colour colour = std::array{LAMPLIGHT, LAMPLIGHT, NEON_PINK, NEON_BLUE}[dice.below(4)];
@@ -143,11 +143,11 @@ void theatreBuilding(Canvas& canvas) {
             const double across = std::sin(radians(angle));
             const Shape rib = ribbon({waist(across), brim(across)}, {3.5, 7 - 3 * std::abs(across)});
             canvas.fill(rib.moved({-2, 0}), IRON.withAlpha(0.55));
-            canvas.fill(rib, wash(-165, -44, {rgb(0xb8c0f8), WHITE}));
+            canvas.fill(rib, wash(-165, -44, {rgb(0xb0f0e0), rgb(0xfff8c0)}));
         }
     });
     canvas.stroke(curve(top).moved({0, 5}), IRON.withAlpha(0.5), 10);
-    canvas.stroke(curve(top), WHITE, 10);
+    canvas.stroke(curve(top), rgb(0xfff0c0), 10);
     cel(canvas, box(-222, -50, 222, -34), rgb(0xe0a078), STYLE, [&] {
         diamondBand(canvas, {-222, -48, 222, -36}, 13, {rgb(0x884848), rgb(0xffe0a8)});
     });
@@ -313,7 +313,7 @@ void seaWall(Canvas& canvas) {
 }
 
 void streetLight(Canvas& canvas, double x) {
-    groundPool(canvas, {x, 556}, {230, 58}, LAMPLIGHT.withAlpha(0.55));
+    groundPool(canvas, {x, 562}, {260, 58}, LAMPLIGHT.withAlpha(0.75));
     ripples(canvas, {x - 22, 530, x + 22, 630}, 40, 50, LAMPLIGHT.withAlpha(0.4));
     canvas.placed({{x, 518}}, [&] {
         cel(canvas,
@@ -339,7 +339,7 @@ void waterfront(Canvas& canvas) {
     palm(canvas, {470, 506}, {520, 150}, 120, MOONLIT);
     palm(canvas, {1560, 506}, {1515, 175}, 115, MOONLIT);
     seaWall(canvas);
-    pave(canvas, {.top = GROUND_TOP, .slab = {58, 9}, .tones = evenly({rgb(0xa888c8), rgb(0x9078c0), rgb(0x584c9c)})});
+    pave(canvas, {.top = GROUND_TOP, .slab = {58, 9}, .tones = evenly({rgb(0xb090e0), rgb(0x9480dc), rgb(0x5048b0)})});
     townHouse(canvas, {-10, 160, 200, 512}, rgb(0xe08878), "Eko Market", NEON_GREEN);
     townHouse(canvas, {200, 262, 400, 512}, rgb(0x68b0c0), "Suya Spot", NEON_PINK);
     townHouse(canvas, {1610, 262, 1810, 512}, rgb(0xe0a860), "Jollof", NEON_BLUE);

@@ -27,7 +27,7 @@ void sky(Canvas& canvas) {
     sunDisc(canvas, {930, 30}, 28, rgb(0xfffce0));
     streakClouds(canvas, {VISTA_LEFT, -10, 900, 130}, 0.34,
                  {.tones = evenly({WHITE.withAlpha(0.4), WHITE.withAlpha(0.7)}), .edge = 0.5});
-    for (const Bounds& cloud : {Bounds{-220, 110, 160, 290},
+    for (const Bounds& cloud : {Bounds{-250, 140, 150, 290},
                                 {170, 96, 560, 226},
                                 {440, 128, 760, 222},
                                 {730, 180, 1240, 350},
@@ -39,19 +39,22 @@ void sky(Canvas& canvas) {
     flock(canvas, dice, {560, 70, 720, 140}, 7, WHITE);
 }
 
-/// The table between its two neighbours: slopes of scree, and sheer walls cut by ravines above them.
+/// The table between its two neighbours: slopes of scree, and walls cut by ravines above them.
 double capeHeight(Vec2 place) {
-    static const Points tableSide{{0, 232}, {8, 228}, {30, 146}, {90, 96}, {200, 36}, {330, 0}};
-    static const Points peakSide{{0, 222}, {20, 202}, {50, 154}, {150, 84}, {330, 0}};
-    static const Points headSide{{0, 172}, {13, 166}, {26, 122}, {90, 62}, {210, 0}};
-    const double ravines = 34 * (0.62 - ridges({place.x / 62, place.y / 190}, 4, 5));
+    static const Points tableSide{{0, 232}, {14, 229}, {24, 196}, {33, 190}, {50, 138}, {260, 0}};
+    static const Points screeSide{{0, 196}, {110, 104}, {230, 38}, {350, 0}};
+    static const Points peakSide{{0, 222}, {16, 212}, {44, 168}, {150, 88}, {330, 0}};
+    static const Points headSide{{0, 168}, {14, 160}, {32, 122}, {90, 66}, {210, 0}};
+    const double ravines = 0.62 - ridges({place.x / 85, place.y / 150}, 4, 5);
     const auto distanceFrom = [&](Vec2 summit, double halfLength) {
         return std::hypot(std::max(0.0, std::abs(place.x - summit.x) - halfLength),
                           1.3 * std::max(0.0, summit.y - place.y));
     };
-    return std::max({profileAt(tableSide, distanceFrom({450, 240}, 245) + ravines) + 2 * swell(place * 0.03, 2, 1),
-                     profileAt(peakSide, distanceFrom({40, 215}, 0) + 0.6 * ravines),
-                     profileAt(headSide, distanceFrom({965, 170}, 0) + 0.3 * ravines)}) -
+    const double fromTable = distanceFrom({450, 240}, 240);
+    return std::max({profileAt(tableSide, fromTable + 32 * ravines) + 1.5 * swell(place * 0.03, 2, 1),
+                     profileAt(screeSide, fromTable + 42 * swell({place.x / 75, place.y / 260}, 2, 3) + 12 * ravines),
+                     profileAt(peakSide, distanceFrom({40, 215}, 0) + 24 * ravines),
+                     profileAt(headSide, distanceFrom({965, 170}, 0) + 12 * ravines)}) -
            0.5;
 }
 
@@ -59,12 +62,12 @@ double capeHeight(Vec2 place) {
 Colour capeColour(const Slope& slope) {
     static const Stops crags = evenly({rgb(0x6c78b8), rgb(0xa49cc4), rgb(0xf0d0bc), rgb(0xfff4d8)});
     static const Stops scrub = evenly({rgb(0x3c7c90), rgb(0x60a884), rgb(0xa8d480), rgb(0xe8f09c)});
-    const double strata = swell({slope.place.x / 130, slope.height / 4.5}, 3, 7);
+    const double strata = facetAt({slope.place.x / 17, slope.height / 8}, 7).tilt.x;
     const double thickets = swell({slope.place.x / 12, slope.place.y / 9}, 3, 9);
     const Colour land = mix(colourAt(scrub, terraced(0.9 * slope.light + 0.16 * thickets - 0.1, 4)),
-                            colourAt(crags, terraced(1.15 * slope.light + 0.22 * strata, 4)),
-                            smoothStep(0.42, 0.54, slope.steepness + 0.12 * strata));
-    return mix(land, rgb(0xd0ecff), 0.14 + 0.4 * smoothStep(130, -10, slope.height));
+                            colourAt(crags, terraced(0.1 + 1.15 * slope.light + 0.1 * strata, 4)),
+                            smoothStep(0.46, 0.54, slope.steepness + 0.08 * strata + (slope.height - 150) / 500));
+    return mix(land, rgb(0xc0e4ff), 0.16 + 0.5 * smoothStep(170, -10, slope.height));
 }
 
 void cityBowl(Canvas& canvas) {
@@ -93,7 +96,7 @@ void mountain(Canvas& canvas) {
                           .colour = capeColour});
     canvas.fill(path("M-260 428 L1100 428 Q1200 440 1260 446 L1260 519 L-260 519 Z"),
                 wash(428, 500, {rgb(0xb4dcc0), rgb(0x88bc94)}));
-    tinged(canvas, rgb(0xd0ecff, 0.3), [&] { cityBowl(canvas); });
+    tinged(canvas, rgb(0xc0e4ff, 0.5), [&] { cityBowl(canvas); });
 }
 
 void sashWindow(Canvas& canvas, Vec2 centre, Colour shutters) {
@@ -123,7 +126,24 @@ void frontDoor(Canvas& canvas, double x, Colour colour) {
     ledge(canvas, {x - 28, sill + 5, x + 28, sill + 11}, PLASTER, STYLE);
 }
 
-enum class Front { Level, Scrolled, Mural };
+/// A striped tin roof on thin posts, and the shade that it gives.
+void veranda(Canvas& canvas, const Bounds& front, Colour stripe) {
+    const Bounds roof{front.xMin + 2, GROUND_TOP - 104, front.xMax - 2, GROUND_TOP - 84};
+    canvas.fill(box(roof.xMin, roof.yMax, roof.xMax, roof.yMax + 22), SHADE.withAlpha(0.22));
+    for (const double share : {0.02, 0.345, 0.655, 0.98}) {
+        const double x = mix(roof.xMin, roof.xMax, share);
+        pole(canvas, {x, GROUND_TOP + 6}, {x, roof.yMax}, 4, PLASTER, STYLE);
+    }
+    Shape sheet = roundedBox(roof.xMin, roof.yMin, roof.xMax, roof.yMax, 5);
+    for (double x = roof.xMin + 6; x < roof.xMax - 4; x += 12)
+        sheet += circle({x, roof.yMax - 1}, 6);
+    cel(canvas, sheet, PLASTER, STYLE, [&] {
+        for (double x = roof.xMin; x < roof.xMax; x += 24)
+            canvas.fill(box(x, roof.yMin, x + 12, roof.yMax + 6), lit(stripe, 0.2));
+    });
+}
+
+enum class Front { Level, Scrolled, Mural, Veranda };
 
 struct House {
     double left = 0;
@@ -131,6 +151,7 @@ struct House {
     double height = 0;
     Colour colour;
     Front front = Front::Level;
+    int doorBay = 1; ///< Which of its three bays, from 0, has the door.
 };
 
 /// Stepped lozenges in strong colours and black lines, as Ndebele women paint their walls.
@@ -174,12 +195,17 @@ void paintHouse(Canvas& canvas, const House& house) {
     });
     ledge(canvas, {front.xMin - 4, front.yMin - 2, front.xMax + 4, front.yMin + 6}, PLASTER, STYLE);
     const Colour woodwork = mix(shaded(house.colour, 0.45), rgb(0x28605c), 0.45);
-    frontDoor(canvas, middle, woodwork);
-    for (const double side : {-0.31, 0.31})
-        sashWindow(canvas, {middle + side * house.width, GROUND_TOP - 56}, woodwork);
-    if (house.height > 180)
-        for (const double side : {-0.31, 0.0, 0.31})
-            sashWindow(canvas, {middle + side * house.width, GROUND_TOP - 138}, woodwork);
+    for (int bay = 0; bay < 3; ++bay) {
+        const double x = middle + 0.31 * house.width * (bay - 1);
+        if (house.height > 180)
+            sashWindow(canvas, {x, GROUND_TOP - 138}, woodwork);
+        if (bay == house.doorBay)
+            frontDoor(canvas, x, woodwork);
+        else
+            sashWindow(canvas, {x, GROUND_TOP - 56}, woodwork);
+    }
+    if (house.front == Front::Veranda)
+        veranda(canvas, front, woodwork);
 }
 
 void minaret(Canvas& canvas, double x) {
@@ -221,7 +247,7 @@ void houses(Canvas& canvas) {
                   {.foot = {x, 500},
                    .crown = {x - 125, 282, x + 125, 400},
                    .girth = 17,
-                   .boughs = 18,
+                   .boughs = 24,
                    .boughRadii = {36, 22},
                    .leafSize = 6,
                    .bareTrunk = 0.5},
@@ -230,22 +256,35 @@ void houses(Canvas& canvas) {
     gardenWall(canvas, 590, 790);
     gardenWall(canvas, 1150, 1420);
     using enum Front;
-    for (const House& house : {House{-4, 214, 205, rgb(0xe8788c)},
+    for (const House& house : {House{-4, 214, 205, rgb(0xe8788c), Level, 0},
                                {210, 186, 138, rgb(0xf4cc5c), Scrolled},
-                               {396, 200, 112, rgb(0x68c4c4)},
+                               {396, 200, 122, rgb(0x68c4c4), Veranda, 2},
                                {780, 190, 108, rgb(0xf0a068), Scrolled},
-                               {970, 190, 104, rgb(0xa8d078)},
+                               {970, 190, 104, rgb(0xa8d078), Level, 2},
                                {1410, 196, 134, PLASTER, Mural},
-                               {1606, 186, 120, rgb(0xb490d8), Scrolled},
+                               {1606, 186, 120, rgb(0xb490d8), Scrolled, 0},
                                {1792, 212, 205, rgb(0x60a4e0)}})
         paintHouse(canvas, house);
 }
 
+/// Climbs the corner of a house at `x`, and runs along its first floor towards `side`.
+void bougainvillea(Canvas& canvas, double x, double side) {
+    const Shape stem = path("M0 512 Q8 480 -2 450 Q-8 410 22 404 Q60 398 110 404").placed({{x, 0}, 0, 1, side < 0});
+    canvas.stroke(stem, GARDEN.bark, 4);
+    for (const Vec2 spot : stem.spaced(12)) {
+        if (spot.y > 470)
+            continue;
+        const Vec2 radii = Vec2{19, 14} * (1 + 0.35 * noise(spot));
+        foliage(canvas, spot, radii, 5, GARDEN);
+        blossoms(canvas, spot - Vec2{0, 3}, radii, 34, rgb(0xd82c8c));
+    }
+}
+
 void street(Canvas& canvas) {
-    tinged(canvas, rgb(0xe0e8f0, 0.1), [&] { houses(canvas); });
+    tinged(canvas, rgb(0xe0e0ec, 0.16), [&] { houses(canvas); });
     canvas.layer(1, Blend::Behind, [&] { canvas.fill(box(0, GROUND_TOP, STAGE_LENGTH, KERB), rgb(0xd0c0ac)); });
     pave(canvas,
-         {.top = KERB, .slab = {19, 6.5}, .tones = evenly({rgb(0xb8a8a0), rgb(0xa89894), rgb(0x786c7c)}), .wear = 3});
+         {.top = KERB, .slab = {19, 6.5}, .tones = evenly({rgb(0xd0c0ac), rgb(0xbcaca0), rgb(0x84788c)}), .wear = 3});
     const Bounds kerb{-5, KERB - 3, STAGE_LENGTH + 5, KERB + 5};
     ledge(canvas, kerb, rgb(0xc8bcb0), STYLE);
     masonry(canvas, kerb, {52, 8}, 0.25);
@@ -254,20 +293,18 @@ void street(Canvas& canvas) {
         blossoms(canvas, {x, 548}, {150, 22}, 46, rgb(0xa880e4));
     }
     const auto lamps = [&] {
-        for (const double x : {300 - 90, 785, 1165, 1790})
+        for (const double x : {392, 785, 1165, 1608})
             streetLamp(canvas, x);
     };
     castShadow(canvas, KERB - 3, {-0.45, 0.26}, SHADE.withAlpha(0.25), lamps);
     lamps();
-    for (const double x : {398, 585, 968, 1425, 1604}) {
+    for (const double x : {60, 585, 930, 1010, 1425, 1940}) {
         clayPot(canvas, {x, KERB - 6}, 24, rgb(0xc86c44), STYLE);
         rosette(canvas, {x, KERB - 28}, 27, 80, GARDEN);
         canvas.fill(leaf({x, KERB - 48}, {x + 2, KERB - 72}, 7), rgb(0xf06428));
     }
-    for (const double x : {205, 1790}) {
-        foliage(canvas, {x, 385}, {34, 44}, 6, GARDEN);
-        blossoms(canvas, {x, 382}, {36, 46}, 150, rgb(0xe0388c));
-    }
+    bougainvillea(canvas, 208, -1);
+    bougainvillea(canvas, 1794, 1);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void slab(Canvas& canvas, Dice& dice, const Bounds& area, const Paving& paving) 
     const double joint = 0.35 + area.height() / 28;
     const double corner = std::min(paving.wear * dice.between(1, 2.5), area.height() / 2.3);
     const Shape stone =
-        roundedBox(area.xMin + 2 * joint, area.yMin + joint, area.xMax - 2 * joint, area.yMax - joint, corner)
+        roundedBox(area.xMin + 1.3 * joint, area.yMin + joint, area.xMax - 1.3 * joint, area.yMax - joint, corner)
             .mapped([&](Vec2 point) {
                 return fanned(point) + Vec2{0, 0.5 * paving.wear * noise(point * 0.05)};
             });
@@ -51,7 +51,7 @@ void pave(Canvas& canvas, const Paving& paving) {
     Dice dice(seedOf(paving.slab));
     Stops joints = paving.tones;
     for (Stop& stop : joints)
-        stop.colour = shaded(stop.colour, 0.3);
+        stop.colour = shaded(stop.colour, 0.22);
     canvas.fill(box(0, paving.top, STAGE_LENGTH, GROUND_BOTTOM),
                 LinearGradient{{0, paving.top}, {0, GROUND_BOTTOM}, joints});
     for (double y = paving.top; y < GROUND_BOTTOM;) {
@@ -87,31 +87,36 @@ void pebbles(Canvas& canvas, const Bounds& area, int count, Colour colour, Vec2 
     }
 }
 
+void rock(Canvas& canvas, const Shape& outline, Vec2 block, Colour colour, const CelStyle& style) {
+    const Stops tones = evenly({shaded(colour, 0.62), shaded(colour, 0.3), colour, mix(colour, style.rimColour, 0.42)});
+    const Bounds area = outline.bounds();
+    const Vec2 light = unit(style.light);
+    cel(canvas, outline, colour, style, [&] {
+        shadeArea(canvas, area, [&](Vec2 point) {
+            const Vec2 spot{point.x / block.x + 0.07 * swell(point * (2.5 / block.x), 2, 1),
+                            (point.y + 0.12 * point.x) / block.y};
+            const Facet slab = facetAt(spot, 3);
+            const Facet chip = facetAt(spot * 2.7, 5);
+            const double bevel =
+                smoothStep(0.26, 0.2, slab.gap + 0.1 * chip.tilt.y) * dot(unit(slab.fromCentre), light);
+            const Vec2 side{(point.x - area.center().x) / area.width(), (point.y - area.center().y) / area.height()};
+            const double crack = smoothStep(1.6, 0.6, slab.gap * block.x) * smoothStep(-0.3, 0.2, swell(spot, 1, 7));
+            return colourAt(tones, 0.56 + 0.13 * slab.tilt.x + 0.06 * chip.tilt.x + 0.19 * bevel +
+                                       0.42 * dot(side, light) - 0.4 * crack);
+        });
+    });
+}
+
 void boulder(Canvas& canvas, Vec2 foot, Vec2 size, Colour colour, const CelStyle& style) {
     Dice dice(seedOf(foot));
-    Points corners;
+    Points corners{foot - Vec2{0.46 * size.x, 0}};
     for (const Vec2 corner :
-         Points{{-0.46, 0}, {-0.52, -0.35}, {-0.36, -0.8}, {-0.05, -1}, {0.3, -0.88}, {0.5, -0.42}, {0.47, 0}}) {
-        const Vec2 spot = corner + (corner.y < 0 ? dice.within({-0.07, -0.08, 0.07, 0.08}) : Vec2{});
+         Points{{-0.52, -0.3}, {-0.4, -0.74}, {-0.14, -1}, {0.2, -0.94}, {0.42, -0.66}, {0.52, -0.24}}) {
+        const Vec2 spot = corner + dice.within({-0.06, -0.09, 0.06, 0.09});
         corners.push_back(foot + Vec2{spot.x * size.x, spot.y * size.y});
     }
-    Points rounded;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        for (const double share : {0.15, 0.85})
-            rounded.push_back(mix(corners[i], corners[(i + 1) % corners.size()], share));
-    const Vec2 peak = foot + Vec2{size.x * dice.between(-0.15, 0.15), -0.55 * size.y};
-    cel(canvas, blob(rounded), colour, style, [&] {
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 next = corners[(i + 1) % corners.size()];
-            const Vec2 outwards = unit(mix(corners[i], next, 0.5) - peak);
-            const double facing = outwards.x * style.light.x + outwards.y * style.light.y;
-            canvas.fill(polygon({peak, mix(peak, corners[i], 1.3), mix(peak, next, 1.3)}),
-                        facing > 0 ? style.rimColour.withAlpha(0.2 * facing) : SHADE.withAlpha(-0.3 * facing));
-        }
-        canvas.fill(ribbon({corners[2], mix(corners[2], peak, 0.6) + Vec2{0, size.y / 8}, mix(peak, foot, 0.6)},
-                           {size.x / 50, 0}),
-                    SHADE.withAlpha(0.4));
-    });
+    corners.push_back(foot + Vec2{0.47 * size.x, 0});
+    rock(canvas, polygon(corners), Vec2{size.x, 0.5 * (size.x + size.y)} * 0.45, colour, style);
 }
 
 void groundPool(Canvas& canvas, Vec2 centre, Vec2 radii, Colour colour) {

@@ -26,6 +26,9 @@ void pave(Canvas& canvas, const Paving& paving);
 void ripples(Canvas& canvas, const Bounds& area, int count, double longest, Colour colour);
 
 void pebbles(Canvas& canvas, const Bounds& area, int count, Colour colour, Vec2 light);
+
+/// Stone that has split into blocks of about the size `block`.
+void rock(Canvas& canvas, const Shape& outline, Vec2 block, Colour colour, const CelStyle& style);
 void boulder(Canvas& canvas, Vec2 foot, Vec2 size, Colour colour, const CelStyle& style);
 
 /// A soft oval of shade or of light on the ground.

@@ -20,10 +20,6 @@ Vec2 scaledBy(Vec2 point, Vec2 radii) {
     return {point.x * radii.x, point.y * radii.y};
 }
 
-double along(Vec2 vector, Vec2 direction) {
-    return vector.x * direction.x + vector.y * direction.y;
-}
-
 /// Limbs from `from` to all the `tips`, which are sorted by x. Each fork hands its girth on to two thinner limbs.
 Shape limbs(Dice& dice, Vec2 from, std::span<const Vec2> tips, double girth, double shareToFork) {
     Vec2 middle;
@@ -72,7 +68,8 @@ void frond(Canvas& canvas, Dice& dice, const Points& spine, double leafletLength
         const Vec2 forwards = unit(spine[i] - spine[i - 1]);
         for (const double side : {-1, 1}) {
             const Vec2 outwards = unit(turned(forwards, side * dice.between(42, 60)) + Vec2{0, 0.55});
-            (side * forwards.x > 0 ? lower : upper) += leaf(spine[i], spine[i] + outwards * size, leafletLength / 7);
+            (side * forwards.x > 0 ? lower : upper) +=
+                leaf(spine[i], spine[i] + outwards * size, std::max(1.2, leafletLength / 9));
         }
     }
     canvas.fill(lower, colourAt(tones, tone - 0.2));
@@ -85,9 +82,9 @@ void crownOfFronds(Canvas& canvas, Vec2 root, double size, double spread, int co
     const int leaflets = std::clamp(static_cast<int>(size / 4), 9, 26);
     for (int i = 0; i < count; ++i) {
         const double angle = UPRIGHT + spread * (2 * std::fmod(i * 0.618 + 0.2, 1.0) - 1);
-        const double tone = 0.15 + 0.6 * i / count + 0.2 * along(polar(1, angle), unit(greenery.light));
+        const double tone = 0.15 + 0.6 * i / count + 0.2 * dot(polar(1, angle), unit(greenery.light));
         const Points spine = arching(root, angle, size * dice.between(0.8, 1.05), 0.38, leaflets);
-        frond(canvas, dice, spine, size * 0.27, greenery.leaves, tone);
+        frond(canvas, dice, spine, size * 0.22, greenery.leaves, tone);
     }
 }
 
@@ -133,7 +130,7 @@ void foliage(Canvas& canvas, Vec2 centre, Vec2 radii, double leafSize, const Gre
         const double clump = swell(place * (0.3 / leafSize), 1, 3);
         if (length(spot) > 0.9 + 0.35 * clump)
             continue;
-        const double tone = 0.42 + 0.45 * along(spot, light) + 0.22 * clump + dice.between(-0.1, 0.1);
+        const double tone = 0.42 + 0.45 * dot(spot, light) + 0.22 * clump + dice.between(-0.1, 0.1);
         const Vec2 half = turned(unit({spot.x, 0.45 + 0.4 * spot.y}), dice.between(-45, 45)) * (leafSize * 0.62);
         byTone[std::clamp(static_cast<int>(tone * LEAF_TONES), 0, LEAF_TONES - 1)] +=
             leaf(place - half, place + half, leafSize * 0.58);
@@ -155,7 +152,7 @@ void paintTree(Canvas& canvas, const Tree& tree, const Greenery& greenery) {
     Points tips;
     for (int i = 0; i < tree.boughs; ++i) {
         const double across = 2 * (i + dice.between(0.2, 0.8)) / tree.boughs - 1;
-        const double rise = std::sqrt(1 - across * across) * (i % 2 ? 1 : dice.between(0.1, 0.7));
+        const double rise = std::sqrt(1 - across * across) * std::array{1.0, 0.25, 0.65}[i % 3] * dice.between(0.85, 1);
         tips.push_back(tree.crown.center() + scaledBy({across, 1 - 2 * rise}, reach));
     }
     const Shape roots = path("M-1.1 0.1 Q-0.5 -0.2 -0.42 -1.4 L0.42 -1.4 Q0.5 -0.2 1.2 0.1 Z");
@@ -190,7 +187,10 @@ void palm(Canvas& canvas, Vec2 foot, Vec2 top, double frondLength, const Greener
             canvas.stroke(curve({ring - Vec2{girth, 1}, ring + Vec2{0, 1}, ring + Vec2{girth, -1}}),
                           SHADE.withAlpha(0.3), girth / 9);
     });
-    crownOfFronds(canvas, top, frondLength, 125, 19, greenery);
+    crownOfFronds(canvas, top, frondLength, 128, 14, greenery);
+    for (const double side : {-0.5, 0.55, 0.0})
+        canvas.fill(circle(top + Vec2{side, 0.7 - 0.5 * std::abs(side)} * girth, 0.4 * girth),
+                    shaded(greenery.bark, 0.3 + side / 3));
 }
 
 void fern(Canvas& canvas, Vec2 foot, double size, const Greenery& greenery) {
@@ -217,7 +217,7 @@ void rosette(Canvas& canvas, Vec2 centre, double size, double spread, const Gree
         for (double lean = -spread; lean <= spread; lean += dice.between(13, 22)) {
             const Vec2 outwards = polar(1, UPRIGHT + lean);
             const Vec2 tip = centre + outwards * (size * ring * dice.between(0.85, 1.05));
-            const double tone = 1.05 - 0.75 * ring + 0.2 * along(outwards, unit(greenery.light));
+            const double tone = 1.05 - 0.75 * ring + 0.2 * dot(outwards, unit(greenery.light));
             canvas.fill(leaf(centre, tip, size / 6), colourAt(greenery.leaves, tone - 0.15));
             canvas.fill(leaf(mix(centre, tip, 0.25), tip, size / 13), colourAt(greenery.leaves, tone + 0.1));
         }

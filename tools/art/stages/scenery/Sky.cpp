@@ -7,14 +7,15 @@ namespace art {
 void cumulus(Canvas& canvas, const Bounds& area, const VapourLook& look) {
     const std::uint32_t seed = seedOf({area.xMin, area.yMin});
     const double base = mix(area.yMin, area.yMax, 0.84);
-    const double puffSize = 0.42 * area.height();
+    const double puffSize = 0.36 * area.height();
     vapour(canvas, area, look, [&](Vec2 point) {
         const double across = (point.x - area.center().x) / (area.width() / 2);
         const double up = (base - point.y) / (point.y < base ? base - area.yMin : area.yMax - base);
         const double heap = 1 - mix(std::hypot(across, up), std::abs(across) + std::abs(up), up > 0 ? 0.45 : 0);
         if (heap <= 0)
             return heap - 0.3;
-        return heap - 0.03 + 0.75 * (billows({point.x / puffSize / 1.25, point.y / puffSize}, 4, seed) - 1);
+        const double puffs = billows({point.x / puffSize / 1.25, point.y / puffSize}, 4, seed);
+        return heap - 0.08 + 0.5 * (puffs - 1);
     });
 }
 
