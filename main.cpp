@@ -1,4 +1,4 @@
-#include "code/shell/Game.h"
+#include "code/Game.h"
 #include "config.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/WindowHost.h"
