@@ -102,6 +102,8 @@ CollisionAnimations kenya() {
           keyFrame(4, {50, -10, -90}, {20, 0, 20}, {}), keyFrame(5, {0, -10, -88}, {20, 0, 20}, {}),
           keyFrame(7, {50, -10, -90}, {20, 0, 20}, {}), keyFrame(8, {50, -10, -90}, {20, 0, 20}, {}),
           keyFrame(9, {0, -10, -130}, {}, {})}},
+        // The torso stays where the stance has it, or going back there would walk into the same blow again.
+        {"DIZZY", {keyFrame(1, {}, {50, 0, 0}, {})}},
         {"DASHFOREWARD", hand(1, 4, {90, 45, -90})},
         {"COMBOSEQ1", hand(4, 8, {90, 35, -90})},
         {"COMBOSEQ2", foot(4, 7, {92, -25, -103})},
@@ -117,7 +119,8 @@ CollisionAnimations egypt() {
         {"SLIDE", foot(1, 10, {35, 105, -85})},
         {"DASHFOREWARD", hand(1, 4, {70, 35, -90})},
         {"COMBOSEQ1", foot(4, 7, {58, 0, -98})},
-        {"COMBOSEQ2", foot(3, 4, {58, -5, -108})},
+        // Any longer, and the rising foot would catch its victim again and push it out of the finisher's reach.
+        {"COMBOSEQ2", foot(3, 3, {58, -5, -108})},
         // The finisher acts on frame 5 alone. By then the fighter is high in the air, so it kicks downwards.
         {"COMBOSEQ3", foot(5, 7, {75, 40, -70})},
     };
