@@ -1,5 +1,7 @@
 #include "code/Game.h"
 
+#include "code/battle/FighterBattleAppState.h"
+#include "code/battle/GameOverAppState.h"
 #include "code/menus/CreditsAppState.h"
 #include "code/menus/InstructionAppState.h"
 #include "code/menus/LoadingGameAppState.h"
@@ -14,10 +16,11 @@ namespace zorvane {
 struct Game::Screens {
     explicit Screens(GameContext& game)
         : loading(game), logo(game), credits(game), start(game), instructions(game), story(game), settings(game, start),
-          select(game) {}
+          select(game), battle(game, relay) {}
 
     std::vector<vandrel::ApplicationState*> all() {
-        return {&loading, &logo, &credits, &start, &instructions, &story, &settings, &select};
+        return {&loading,  &logo,   &credits, &start, &instructions, &story,
+                &settings, &select, &battle,  &relay, &gameOver};
     }
 
     LoadingGameAppState loading;
@@ -28,6 +31,9 @@ struct Game::Screens {
     NarrativeAppState story;
     SettingsAppState settings;
     SelectFighterAppState select;
+    DummyAppState relay;
+    FighterBattleAppState battle;
+    GameOverAppState gameOver;
 };
 
 Game::Game(platform::Platform& platform) : _mContext(platform), _mScreens(std::make_unique<Screens>(_mContext)) {
@@ -38,5 +44,9 @@ Game::Game(platform::Platform& platform) : _mContext(platform), _mScreens(std::m
 }
 
 Game::~Game() = default;
+
+const FighterBattleAppState& Game::battleScreen() const {
+    return _mScreens->battle;
+}
 
 } // namespace zorvane

@@ -8,12 +8,15 @@
 
 namespace zorvane {
 
+class FighterBattleAppState;
+
 class Game {
 public:
     explicit Game(platform::Platform& platform);
     ~Game();
 
     GameContext& context() { return _mContext; }
+    const FighterBattleAppState& battleScreen() const;
 
 private:
     struct Screens;
