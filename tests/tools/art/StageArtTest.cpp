@@ -35,6 +35,16 @@ TEST_P(StageArt, EveryFrameOfTheSheetIsPainted) {
     }
 }
 
+TEST_P(StageArt, NothingThatStandsAgainstTheSkyIsCutOffAtTheTop) {
+    const Jobs jobs = stageJobs(GetParam());
+    for (const zorvane::StagePiece& piece : zorvane::StagesOptions(GetParam()).pieces) {
+        if (piece.position.y < -STRONGEST_SHAKE)
+            continue;
+        const Canvas frame = paintFrame(*std::ranges::find(jobs, piece.frame, &Job::frame));
+        EXPECT_EQ(std::ranges::count(frame.pixels().first(frame.width()), 0u), frame.width()) << piece.name;
+    }
+}
+
 TEST_P(StageArt, LeavesNoGapAndHasGroundUnderfootWhereverItIsScrolledOrShaken) {
     constexpr int FARTHEST_FOOTING = static_cast<int>(zorvane::STANDING_LINE) - 40;
     const ComposedStage stage(GetParam());

@@ -33,7 +33,7 @@ void blaze(Canvas& canvas, const Blaze& look, const std::function<void(Canvas&)>
         shadeArea(canvas, {0, 0, static_cast<double>(width), static_cast<double>(height)}, [&](Vec2 point) {
             const Vec2 stream = turned(point, -heading(look.draught));
             const double tongue = swell(Vec2{stream.x / 1.7, stream.y / 0.5} * (1 / reach) + look.flicker, 2, 1);
-            const Vec2 source = point - look.draught * (0.15 + 0.7 * tongue);
+            const Vec2 source = point - look.draught * (0.25 + 0.5 * tongue);
             if (source.x < 0 || source.y < 0 || source.x >= width || source.y >= height)
                 return look.colours.front().colour;
             const double level =

@@ -8,6 +8,7 @@ namespace art {
 namespace {
 
 constexpr int FRAMES = 12;
+constexpr int SPARKS = 14;
 constexpr Colour MOLTEN = rgb(0xffc030);
 constexpr double CEILING = 255;
 
@@ -39,15 +40,15 @@ void jets(Canvas& fuel, int index) {
 }
 
 void paint(Canvas& canvas, int index) {
-    canvas.stretched({0, -2}, {90, 200},
-                     [&] { canvas.fill(box(-1, -1, 1, -0.02), halo({}, 1, MOLTEN.withAlpha(0.2))); });
+    canvas.stretched({0, -2}, {90, 270},
+                     [&] { canvas.fill(box(-1, -1, 1, -0.02), halo({}, 1, MOLTEN.withAlpha(0.3))); });
     const Stops gold{
         {0.05, rgb(0xc84010, 0)}, {0.25, rgb(0xe06c10, 0.8)}, {0.5, MOLTEN}, {0.8, rgb(0xffec88)}, {1, WHITE}};
     blaze(canvas, {gold, {0, -15}, polar(0.8, 360.0 * index / FRAMES)}, [&](Canvas& fuel) { jets(fuel, index); });
 
     Dice dice(2);
-    for (int i = 0; i < 9; ++i) {
-        const double life = age(index, i / 9.0);
+    for (int i = 0; i < SPARKS; ++i) {
+        const double life = age(index, static_cast<double>(i) / SPARKS);
         const Vec2 flight{dice.between(-110, 110), -CEILING * dice.between(0.6, 1)};
         spark(canvas, flight * life + Vec2{dice.between(-30, 30), -14}, flight * (-0.07 * life), dice.between(2, 3.6),
               MOLTEN.withAlpha(smoothStep(1, 0.75, life)));

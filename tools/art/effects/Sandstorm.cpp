@@ -67,8 +67,8 @@ void storm(Canvas& canvas, int index, double spread) {
             return BLACK.withAlpha(0);
         const double roll = rolls(point);
         const double body = smoothStep(0, 45, spread - aside + 230 * (roll - 1));
-        const double gloom = smoothStep(520, 180, length(point - Vec2{BODY_X, -350}));
-        const double tone = 0.22 + 0.42 * roll + 1.1 * (roll - rolls(point + Vec2{10, -14})) - 0.3 * gloom;
+        const double gloom = smoothStep(620, 260, length(point - Vec2{BODY_X, -350}));
+        const double tone = 0.22 + 0.42 * roll + 1.1 * (roll - rolls(point + Vec2{10, -14})) - 0.38 * gloom;
         return colourAt(SAND, tone)
             .withAlpha(body * mix(0.96, 0.42, smoothStep(-230, -70, point.y)) *
                        smoothStep(STORM_AREA.yMax, 40, point.y));
@@ -96,7 +96,7 @@ void visage(Canvas& canvas, double roar) {
     canvas.clipped(headcloth, [&] {
         canvas.flood(sand(0.74));
         for (double y = -210; y < 330; y += 50)
-            canvas.stroke(curve({{-290, y + 50}, {-130, y}, {0, y - 10}, {130, y}, {290, y + 50}}), sand(0.3), 24);
+            canvas.stroke(curve({{-290, y + 50}, {-130, y}, {0, y - 10}, {130, y}, {290, y + 50}}), sand(0.2), 24);
         canvas.flood(halo({0, 110}, 250, sand(0)));
     });
     const Shape face = both("M0 -110 L118 -100 Q130 20 104 100 Q76 180 0 196 Z").mapped([&](Vec2 point) {
@@ -132,9 +132,11 @@ void apparition(Canvas& canvas, int index, double presence) {
     const double roar = phase(index, 15, 19, 25, 29);
     canvas.layer(1, Blend::Over, [&] {
         const Placement looming{{BODY_X, -372}, 0, 0.82 + 0.005 * index + 0.1 * roar};
-        canvas.placed(looming, [&] { visage(canvas, roar); });
-        canvas.layer(0.55, Blend::Over,
-                     [&] { canvas.blurred(10, [&] { canvas.placed(looming, [&] { visage(canvas, roar); }); }); });
+        canvas.placed(looming, [&] {
+            canvas.flood(halo({}, 480, colourAt(SAND, 0)));
+            canvas.blurred(8, [&] { visage(canvas, roar); });
+            canvas.layer(0.6, Blend::Over, [&] { visage(canvas, roar); });
+        });
         canvas.layer(1, Blend::Keep, [&] {
             shadeCoarsely(canvas, STORM_AREA, GRAIN, [&](Vec2 point) {
                 const double fray = swell({(point.x - 110 * index) / 210, point.y / 36}, 2, 14);

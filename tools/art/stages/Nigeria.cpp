@@ -11,7 +11,7 @@
 namespace art {
 namespace {
 
-constexpr Vec2 MOON{770, 104};
+constexpr Vec2 MOON{830, 96};
 constexpr double FAR_SHORE = 412;
 constexpr double GROUND_TOP = 506;
 constexpr Colour CITY_GLOW = rgb(0xe870c0);
@@ -39,13 +39,10 @@ void nightSky(Canvas& canvas) {
         canvas.fill(i % 20 ? circle(place, dice.between(0.5, 1.2)) : star(place, 4, 5, 1.1),
                     WHITE.withAlpha(1 - place.y / 260));
     }
-    canvas.flood(halo(MOON, 260, rgb(0x70a0ff, 0.5)));
-    canvas.flood(halo(MOON, 84, rgb(0xc0e0ff, 0.6)));
-    canvas.clipped(circle(MOON, 42), [&] {
-        shadeArea(canvas, circle(MOON, 43).bounds(), [](Vec2 point) {
-            return mix(rgb(0xffffe0), rgb(0xe0dcd8), smoothStep(0, 0.35, swell(point * 0.04, 4, 3)));
-        });
-    });
+    canvas.flood(halo(MOON, 170, rgb(0x4070ff, 0.35)));
+    canvas.fill(circle(MOON, 40), rgb(0x3040b0));
+    canvas.blurred(7, [&] { crescent(canvas, circle(MOON, 42), {-15, -11}, rgb(0xa0d0ff)); });
+    crescent(canvas, circle(MOON, 40), {-13, -10}, WHITE);
     streakClouds(canvas, {VISTA_LEFT - 200, 90, VISTA_RIGHT + 200, 260}, 0.42,
                  {.tones = evenly({rgb(0x34309c), rgb(0x5048bc), rgb(0x8c80e8), rgb(0xd0c8ff)}),
                   .light = {0.3, -1},
