@@ -31,7 +31,17 @@ void block(FighterActor& boss) {
         boss.addToMoveQueue(*move);
 }
 
+/// A block's animation loops, so one that started or went on after its sequence would hold the boss for good.
+void lowerGuard(FighterActor& boss) {
+    const GameMove* move = boss.getActorMoves().hasMove(BLOCK_MOVE);
+    if (move && boss.getFighterState() == FS_STANCE)
+        boss.removeFromMoveQueue(*move);
+    else if (boss.getFighterState() == FS_DEFENCE)
+        boss.pauseAnimation();
+}
+
 void endBlock(FighterActor& boss) {
+    lowerGuard(boss);
     // A boss that was knocked out behind its guard must not freeze in its fall.
     if (!boss.isKnockedOut())
         boss.pauseAnimation();
@@ -141,6 +151,8 @@ BossDefensiveState::BossDefensiveState(std::string name, FighterActor& target, A
 }
 
 void BossDefensiveState::onEnd() {
+    if (getOwner().getActor())
+        lowerGuard(fighter());
     changeSeqence(DEFENSIVE_BLOCK_SEQUENCE);
 }
 
