@@ -39,6 +39,8 @@ inline constexpr int PAUSE_HEADER = 59;
 inline constexpr int GAME_OVER = 82;
 inline constexpr int INSTRUCTIONS_HEADER = 84;
 inline constexpr double TURNED_FRAME_ROTATION = 90;
+/// This much of the upright instructions header is empty at its left end, where it overlaps the hit splash.
+inline constexpr double INSTRUCTIONS_HEADER_MARGIN = 180;
 
 inline constexpr int WALLET_PLATE = 3;
 inline constexpr int WALLET_LEFT_ICON = 57;

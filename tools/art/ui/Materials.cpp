@@ -102,10 +102,6 @@ Relief ivoryRelief() {
     return {{WHITE, rgb(0xfff4d8), rgb(0xf0cf94)}, rgb(0x6b3018)};
 }
 
-Relief emberRelief() {
-    return {{rgb(0xffb070), rgb(0xf5482a), rgb(0xb8181c)}, rgb(0x560c18)};
-}
-
 void raised(Canvas& canvas, const Shape& shape, const Relief& relief, double depth, const Drawing& inlay) {
     const Bounds bounds = shape.bounds();
     for (const double drop : {0.0, depth / 2, depth})
@@ -123,7 +119,7 @@ void raisedText(Canvas& canvas, std::string_view text, const Bounds& area, const
     const double growth = 0.25 * depth;
     const double margin = depth + growth;
     const Bounds room{area.xMin + margin, area.yMin + margin, area.xMax - margin, area.yMax - margin - depth};
-    raised(canvas, emboldened(fitted(lettering(text, 100, 0.025), room), growth), relief, depth);
+    raised(canvas, emboldened(fitted(lettering(text, 100, TRACKING), room), growth), relief, depth);
 }
 
 void sparkle(Canvas& canvas, Vec2 centre, double radius, Colour colour) {

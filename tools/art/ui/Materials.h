@@ -12,6 +12,9 @@ inline constexpr Colour EBONY = rgb(0x3a1d1a);
 inline constexpr Colour BRASS_LIGHT = rgb(0xfff0b0);
 inline constexpr Colour BRASS_DARK = rgb(0x8f5314);
 
+/// The room between raised letters, as a share of their size.
+inline constexpr double TRACKING = 0.025;
+
 /// The canvas less a margin on every side.
 Bounds inset(const Canvas& canvas, double margin);
 
@@ -38,7 +41,6 @@ struct Relief {
 
 Relief goldRelief();
 Relief ivoryRelief();
-Relief emberRelief();
 
 /// A shape that stands out from its ground, as lettering and icons do. With its ink line it reaches `depth` beyond the
 /// shape, and twice that below it. `inlay` is painted on its face.

@@ -77,10 +77,11 @@ void narratorBoard(Canvas& canvas) {
     });
 }
 
-/// A round woven mat on a low drum, seen from the side, on which the chosen fighter stands.
+/// A round woven mat on a low drum, seen from the side, on which the chosen fighter stands. It is narrower than its
+/// frame, to keep clear of the unlock button.
 void dais(Canvas& canvas) {
-    const Vec2 centre{canvas.centre().x, 32};
-    const Vec2 radius{247, 26};
+    const Vec2 centre{canvas.centre().x - 22, 32};
+    const Vec2 radius{186, 26};
     cel(canvas, oval(centre + Vec2{0, 9}, radius.x, radius.y), EBONY, {.depth = 0, .ink = 4});
     canvas.stretched(centre, radius * 0.01, [&] {
         canvas.fill(circle({}, 100), rgb(0x7a2418));

@@ -68,18 +68,20 @@ void gameTitle(Canvas& canvas) {
         sunWheel(canvas);
         for (const bool mirrored : {false, true})
             canvas.placed({.mirrored = mirrored}, [&] {
-                canvas.placed({{292, -236}, -39, 1.55}, [&] { spear(canvas, 440); });
+                canvas.placed({{238, -246}, -46, 1.5}, [&] { spear(canvas, 420); });
             });
         canvas.placed({.origin = {0, -18}, .scale = 1.95}, [&] { shield(canvas); });
     });
     canvas.placed({{canvas.centre().x, 312}}, [&] {
         const Shape word = titleWord();
-        canvas.blurred(7, [&] { canvas.stroke(word.moved({0, 18}), INK.withAlpha(0.75), 34); });
+        const Shape banner = word + ribbon({{-290, 50}, {290, 50}}, {98, 98}).mapped(arched);
+        canvas.blurred(7, [&] { canvas.stroke(banner.moved({0, 18}), INK.withAlpha(0.75), 34); });
         for (const double drop : {0.0, 11.0})
-            canvas.stroke(word.moved({0, drop}), INK, 36);
+            canvas.stroke(banner.moved({0, drop}), INK, 36);
+        const Paint lacquer = wash(-90, 130, {rgb(0xe2472a), rgb(0x8f1a1a)});
         for (const double drop : {11.0, 0.0})
-            canvas.stroke(word.moved({0, drop}), wash(-90, 130, {rgb(0xe2472a), rgb(0x8f1a1a)}), 28);
-        canvas.stroke(curve({{-230, 50}, {0, 50}, {230, 50}}).mapped(arched), rgb(0x8f1a1a), 130);
+            canvas.stroke(banner.moved({0, drop}), lacquer, 28);
+        canvas.fill(banner, lacquer);
         raised(canvas, word, goldRelief(), 10, [&] {
             canvas.stroke(zigzag({-330, 58, 330, 68}, 17).mapped(arched), rgb(0xa83a12, 0.8), 3.2);
             canvas.fill(path("M-330 -20 L330 -20 L330 46 L0 46 L-330 46 Z").mapped(arched), WHITE.withAlpha(0.14));
@@ -123,16 +125,20 @@ void makerLogo(Canvas& canvas) {
         canvas.fill(diamond(dot, 6, 4), GOLD.withAlpha(1 - std::abs(dot.x - centre.x) / 115));
 }
 
-/// Gold lettering that rests on a spear, with its baseline's left end at `start`. `scale` is that of the header on
-/// screen, so that all headers show their letters at one size.
-void header(Canvas& canvas, std::string_view text, Vec2 start, double scale) {
-    canvas.placed({.origin = start, .scale = 1 / scale}, [&] {
-        const Shape word = lettering(text, 67, 0.025);
-        const Bounds ink = word.bounds();
-        const double reach = std::min(ink.xMax + 64, (canvas.width() - start.x - 8) * scale);
-        canvas.placed({.origin = {reach, 16}, .scale = 0.7}, [&] { spear(canvas, reach / 0.7 + 4); });
-        raisedText(canvas, text, {ink.xMin - 5, ink.yMin - 5, ink.xMax + 5, ink.yMax + 9}, goldRelief(), 4);
-    });
+/// Gold lettering that rests on a spear, with its baseline's left end at `start`.
+Painter header(std::string_view text, Vec2 start, double size) {
+    constexpr double DRAWN_SIZE = 67;
+    constexpr double SPEAR_SCALE = 0.7;
+    return [=](Canvas& canvas) {
+        const double scale = size / DRAWN_SIZE;
+        const Bounds word = lettering(text, DRAWN_SIZE, TRACKING).bounds();
+        const double reach = std::min(word.xMax + 64, (canvas.width() - start.x - 8) / scale);
+        canvas.placed({.origin = start, .scale = scale}, [&] {
+            canvas.placed({.origin = {reach, 16}, .scale = SPEAR_SCALE},
+                          [&] { spear(canvas, reach / SPEAR_SCALE + 4); });
+            raisedText(canvas, text, {word.xMin - 5, word.yMin - 5, word.xMax + 5, word.yMax + 9}, goldRelief(), 4);
+        });
+    };
 }
 
 /// Paints a frame that lies on its side: `drawing` is given the canvas as the game shows it.
@@ -163,15 +169,12 @@ void addTitleJobs(Jobs& jobs) {
     addGlobalFrame(jobs, frames::GAME_TITLE, gameTitle);
     addGlobalFrame(jobs, frames::MAKER_LOGO, makerLogo);
     addGlobalFrame(jobs, frames::GAME_OVER, onItsSide(gameOver));
-    addGlobalFrame(jobs, frames::SETTINGS_HEADER, [](Canvas& canvas) { header(canvas, "Settings", {24, 94}, 0.8); });
-    addGlobalFrame(jobs, frames::SELECT_HEADER, [](Canvas& canvas) {
-        header(canvas, "Choose your fighter", {24, 94}, 0.87);
-    });
-    addGlobalFrame(jobs, frames::PAUSE_HEADER, [](Canvas& canvas) { header(canvas, "Paused", {24, 86}, 0.8); });
-    // The first 180 pixels of this header lie inside the hit splash's last frame, and stay clear.
-    addGlobalFrame(jobs, frames::INSTRUCTIONS_HEADER, onItsSide([](Canvas& canvas) {
-                       header(canvas, "Instructions", {190, 66}, 1.2);
-                   }));
+    // The screens scale their headers differently; at these sizes the letters come out about alike.
+    addGlobalFrame(jobs, frames::SETTINGS_HEADER, header("Settings", {24, 94}, 84));
+    addGlobalFrame(jobs, frames::SELECT_HEADER, header("Choose your fighter", {24, 94}, 77));
+    addGlobalFrame(jobs, frames::PAUSE_HEADER, header("Paused", {24, 86}, 84));
+    addGlobalFrame(jobs, frames::INSTRUCTIONS_HEADER,
+                   onItsSide(header("Instructions", {frames::INSTRUCTIONS_HEADER_MARGIN + 10, 66}, 56)));
 }
 
 } // namespace art::ui
