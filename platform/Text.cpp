@@ -64,8 +64,18 @@ Vec2 Text::size() const {
     return {_mWidth, static_cast<double>(_mRows.size()) * _mStyle.size * LINE_PITCH};
 }
 
-double Text::measure(std::string_view text) const {
-    return display().graphics().measureText(text, _mStyle.font, _mStyle.size);
+Text::Row Text::makeRow(std::string_view text) const {
+    Row row;
+    do {
+        const std::size_t gapStart = _mStyle.gapBlankWidth > 0 ? std::min(text.find("  "), text.size()) : text.size();
+        const std::size_t gapEnd = std::min(text.find_first_not_of(' ', gapStart), text.size());
+        const std::string_view letters = text.substr(0, gapStart);
+        row.stretches.push_back({std::string(letters), row.width});
+        row.width += display().graphics().measureText(letters, _mStyle.font, _mStyle.size) +
+                     static_cast<double>(gapEnd - gapStart) * _mStyle.gapBlankWidth;
+        text.remove_prefix(gapEnd);
+    } while (!text.empty());
+    return row;
 }
 
 void Text::layOut() {
@@ -80,7 +90,7 @@ void Text::layOut() {
 
 void Text::addWrapped(std::string_view line) {
     const auto fits = [&](std::size_t length) {
-        return _mStyle.wrapWidth <= 0 || measure(line.substr(0, length)) <= _mStyle.wrapWidth;
+        return _mStyle.wrapWidth <= 0 || makeRow(line.substr(0, length)).width <= _mStyle.wrapWidth;
     };
     const auto wordEndAfter = [&](std::size_t place) {
         return std::min(line.find(' ', line.find_first_not_of(' ', place)), line.size());
@@ -93,8 +103,7 @@ void Text::addWrapped(std::string_view line) {
         while (!fits(length) && previousCharacter(line, length) > 0)
             length = previousCharacter(line, length);
 
-        const std::string_view row = line.substr(0, length);
-        _mRows.push_back({std::string(row), measure(row)});
+        _mRows.push_back(makeRow(line.substr(0, length)));
         line.remove_prefix(std::min(line.find_first_not_of(' ', length), line.size()));
     } while (!line.empty());
 }
@@ -102,7 +111,9 @@ void Text::addWrapped(std::string_view line) {
 void Text::drawContent(Canvas& canvas, const Paint& paint) const {
     double top = 0;
     for (const Row& row : _mRows) {
-        canvas.drawText(row.text, _mStyle, paint.movedBy({(_mWidth - row.width) * alignmentShare(_mStyle.align), top}));
+        const double indent = (_mWidth - row.width) * alignmentShare(_mStyle.align);
+        for (const Stretch& stretch : row.stretches)
+            canvas.drawText(stretch.text, _mStyle, paint.movedBy({indent + stretch.left, top}));
         top += _mStyle.size * LINE_PITCH;
     }
 }

@@ -17,6 +17,8 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     double strokeWidth = 0;
     Color strokeColor = BLACK;
+    /// Above 0, two or more blanks together are a gap for a picture, and each is this wide whatever the font's are.
+    double gapBlankWidth = 0;
 };
 
 class Text final : public DisplayObject {
@@ -31,15 +33,20 @@ public:
     Vec2 size() const override;
 
 private:
-    struct Row {
+    /// The letters between two gaps.
+    struct Stretch {
         std::string text;
+        double left = 0;
+    };
+    struct Row {
+        std::vector<Stretch> stretches;
         double width = 0;
     };
 
     void drawContent(Canvas& canvas, const Paint& paint) const override;
     void layOut();
     void addWrapped(std::string_view line);
-    double measure(std::string_view text) const;
+    Row makeRow(std::string_view text) const;
 
     std::string _mText;
     TextStyle _mStyle;
