@@ -30,10 +30,10 @@ Box2D by Erin Catto
 JSON for Modern C++ by Niels Lohmann
 
 — Brushes and Inks —
-Cairo by Carl Worth and contributors
+Cairo by Keith Packard and contributors
 FreeType by David Turner,
 Robert Wilhelm and Werner Lemberg
-libpng by the PNG Reference Library Authors
+libpng by Cosmin Truta and others
 
 — Lettering —
 Kaushan Script

@@ -22,16 +22,20 @@ struct PadIcon {
 };
 
 constexpr PadIcon PAD_ICONS[] = {
-    {frames::LEFT_ARROW, {0.42 * W, 0.3 * H}},   {frames::RIGHT_ARROW, {0.42 * W + 117, 0.3 * H}},
-    {frames::KICK_BUTTON, {0.14 * W, 0.54 * H}}, {frames::PUNCH_BUTTON, {0.14 * W, 0.62 * H}},
-    {frames::LEFT_ARROW, {0.44 * W, 0.78 * H}},  {frames::PUNCH_BUTTON, {0.44 * W + 123.5, 0.78 * H}},
+    {frames::LEFT_ARROW, {0.42 * W, 0.3 * H}},    {frames::RIGHT_ARROW, {0.542 * W, 0.3 * H}},
+    {frames::KICK_BUTTON, {0.15 * W, 0.535 * H}}, {frames::PUNCH_BUTTON, {0.15 * W, 0.615 * H}},
+    {frames::LEFT_ARROW, {0.453 * W, 0.78 * H}},  {frames::PUNCH_BUTTON, {0.569 * W, 0.78 * H}},
 };
 
 constexpr double HEADER_SCALE = 1.2;
+/// How much later its lettering starts in its frame than that of the other headers.
+constexpr double HEADER_BLANK_LEAD = 200;
 constexpr double ICON_SCALE = 0.5;
 constexpr Vec2 TEXT_POSITION{50, 0.25 * H};
 constexpr double TEXT_WIDTH = 0.9 * W;
 constexpr double FONT_SIZE = 50;
+/// The font's own blanks are too narrow to make room for an icon.
+constexpr double GAP_BLANK_WIDTH = 14.8;
 constexpr platform::Color TEXT_COLOR = platform::Color::grey(0.97);
 
 } // namespace
@@ -42,12 +46,15 @@ InstructionAppState::InstructionAppState(GameContext& game)
 void InstructionAppState::build() {
     const platform::Bounds backdrop = addMenuBackdrop(_mGame, background()).contentBounds();
     addShade(background(), {backdrop.xMin, backdrop.yMin}, {backdrop.width(), backdrop.height()}, SHADE_ALPHA);
-    addHeader(addIcon(_mGame, midground(), frames::INSTRUCTIONS_HEADER)
-                  .setRotation(frames::TURNED_FRAME_ROTATION)
-                  .scaleBy(HEADER_SCALE));
+    platform::Image& header = addIcon(_mGame, midground(), frames::INSTRUCTIONS_HEADER);
+    addHeader(header.setRotation(frames::TURNED_FRAME_ROTATION).scaleBy(HEADER_SCALE));
+    header.translate({-HEADER_BLANK_LEAD, 0});
     addCloseButton("ExitInstructionScreenBtnUI");
 
-    const platform::TextStyle style{.font = _mGame.settings.GameBaseFont, .size = FONT_SIZE, .wrapWidth = TEXT_WIDTH};
+    const platform::TextStyle style{.font = _mGame.settings.GameBaseFont,
+                                    .size = FONT_SIZE,
+                                    .wrapWidth = TEXT_WIDTH,
+                                    .gapBlankWidth = GAP_BLANK_WIDTH};
     auto& text = midground().add<platform::Text>(INSTRUCTIONS, style);
     text.setAnchor(platform::TOP_LEFT).setPosition(TEXT_POSITION).setTint(TEXT_COLOR);
     for (const PadIcon& icon : PAD_ICONS)

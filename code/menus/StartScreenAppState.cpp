@@ -12,7 +12,8 @@ namespace {
 
 constexpr Vec2 TITLE_CENTER{0.5 * W, 0.42 * H};
 constexpr double TITLE_SCALE = 0.8;
-constexpr Vec2 WALLET_POSITION{0, 0.02 * H};
+constexpr Vec2 WALLET_POSITION{0.005 * W, 0.02 * H};
+constexpr double WALLET_SCALE = 0.85;
 constexpr Vec2 PLAY_BUTTON_CENTER{0.5 * W, 0.73 * H};
 constexpr double PLAY_BUTTON_SCALE = 0.85;
 constexpr Vec2 PLAY_LABEL_OFFSET{0, -3};
@@ -47,7 +48,7 @@ void StartScreenAppState::build() {
     addMenuButton("LeaderBoardUIBtn", frames::LEADERBOARD_BUTTON, 1);
     addMenuButton("PowerUpsUIBtn", frames::POWER_UPS_BUTTON, 2);
     addMenuButton("SettingsUIBtn", frames::SETTINGS_BUTTON, 3, screens::SETTINGS);
-    const WalletPanel wallet(_mGame, _mScene, WALLET_POSITION);
+    const WalletPanel wallet(_mGame, _mScene, WALLET_POSITION, WALLET_SCALE);
     addPlayButton();
     playTitleMusic();
     _mAdTimers.after(AD_DELAY, [this] { _mGame.ads.ShowAd(AdProvider::ADMOB, AdType::FULLSCREEN_AD); });
