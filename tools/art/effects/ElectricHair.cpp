@@ -11,7 +11,9 @@ namespace art {
 namespace {
 
 constexpr std::array STRENGTHS{0.6, 1.0, 0.92, 1.0, 0.95, 1.0, 0.8, 0.62, 0.45, 0.3};
-constexpr Vec2 SOURCE{52, 0};
+/// Where his locks end as he throws them forwards, and how steeply the blast falls from there.
+constexpr Vec2 SOURCE{62, -112};
+constexpr double AIM = 13;
 /// The frame's edges, with room for the glow.
 constexpr Bounds FIELD{4, -212, 704, 212};
 constexpr Colour ARC = rgb(0x40c8ff);
@@ -19,12 +21,12 @@ constexpr Colour VIOLET = rgb(0x8858ff);
 
 void bolts(Canvas& canvas, Dice& dice, double strength) {
     const auto strike = [&](double angle, double reach, double width, Colour colour) {
-        lightningBolt(canvas, {SOURCE, SOURCE + polar(reach * strength, angle + dice.between(-3, 3)), width * strength,
-                               colour, static_cast<std::uint32_t>(dice.below(1000)), 4});
+        lightningBolt(canvas, {SOURCE, SOURCE + polar(reach * strength, AIM + angle + dice.between(-3, 3)),
+                               width * strength, colour, static_cast<std::uint32_t>(dice.below(1000)), 4});
     };
-    for (const double angle : {-24, 23})
-        strike(angle, 380, 4, VIOLET);
-    for (const double angle : {-11, 11})
+    for (const double angle : {-17, 28})
+        strike(angle, 400, 4, VIOLET);
+    for (const double angle : {-9, 13})
         strike(angle, 580, 6.5, ARC);
     strike(0, 630, 13, ARC);
 }
@@ -32,11 +34,11 @@ void bolts(Canvas& canvas, Dice& dice, double strength) {
 void paint(Canvas& canvas, int index) {
     const double strength = STRENGTHS.at(index);
     Dice dice(index + 1);
-    canvas.stretched({310 * strength + 20, 0}, Vec2{320, 170} * strength,
+    canvas.stretched({310 * strength + 20, SOURCE.y + 80 * strength}, Vec2{320, 160} * strength,
                      [&] { canvas.flood(halo({}, 1, rgb(0x3858ff, 0.5))); });
     bolts(canvas, dice, strength);
     for (int i = 0; i < 26; ++i) {
-        const double angle = dice.between(-19, 19);
+        const double angle = AIM + dice.between(-17, 17);
         spark(canvas, SOURCE + polar(dice.between(90, 600) * strength, angle), polar(-22, angle), dice.between(1.5, 3),
               ARC);
     }

@@ -123,7 +123,9 @@ void plain(Canvas& canvas) {
         tinged(canvas, rgb(0xd86c58, haze), [&, footY = footY, count = count] {
             for (int i = 0; i < count; ++i) {
                 const Vec2 foot{mix(VISTA_LEFT, VISTA_RIGHT, (i + dice.between(0, 1)) / count), footY};
-                if (footY > 420 && foot.x > 500 && foot.x < 1050)
+                const bool amongTheGame = footY > 440 && foot.x > 40 && foot.x < 1050;
+                const bool atTheWater = footY > 420 && foot.x > 500 && foot.x < 1050;
+                if (amongTheGame || atTheWater)
                     continue;
                 acacia(canvas, foot, (footY - 392) * dice.between(0.6, 1), THORN);
                 bush(canvas, foot + Vec2{dice.between(20, 60), -2}, Vec2{0.7, 0.2} * (footY - 392), 2.5, THORN);

@@ -18,7 +18,7 @@ inline constexpr double STAGE_LENGTH = 2000;
 inline constexpr double VISTA_LEFT = -260;
 inline constexpr double VISTA_RIGHT = 1260;
 
-/// By the name of the piece.
+/// By the name of the piece. Of pieces that show the same frame, only one is named.
 using StagePainting = std::map<std::string, Painter>;
 
 StagePainting nigeriaPainting();
