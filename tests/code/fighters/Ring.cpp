@@ -10,6 +10,7 @@ using namespace vandrel;
 namespace {
 
 constexpr double LONGEST_MOVE = 6000;
+constexpr double NUDGE = 0.001;
 
 class IdleState final : public AIState {
 public:
@@ -66,6 +67,8 @@ void Ring::runFrame() {
 
 void Ring::onHitEventNotification(Vec2, FighterActor& attacker, FighterActor& victim) {
     hits.push_back({attacker.getActiveAnimation().getName(), &victim});
+    // The battle nudges every victim, which also puts its collision parts at their rest places.
+    victim.translate(attacker.forward(NUDGE));
 }
 
 FighterActor& Ring::addOpponent(FighterId id, double distance) {
