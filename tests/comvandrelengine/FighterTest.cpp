@@ -155,10 +155,13 @@ TEST_P(ClearingFighters, AnyCallbackOfAMoveMayClearTheScene) {
     kick.setOnActivateCallback([=](double, FighterActor&, const GameMove&, FighterActor* victim) {
         clearAt(victim ? Moment::Landing : Moment::Run);
     });
-    kick.setOnDeactivateCallback([this] { scene.clearScene(); });
+    kick.setOnDeactivateCallback([=] {
+        clearAt(Moment::Stop);
+        clearAt(Moment::StopInATrade);
+    });
     closeIn();
     queue(foe, "KICK");
-    if (GetParam() != Moment::Stop)
+    if (GetParam() == Moment::StopInATrade)
         queue(hero, "KICK");
 
     host.run(2 * MOVE_TIME);
