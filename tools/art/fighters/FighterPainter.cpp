@@ -3,11 +3,13 @@
 #include "tools/art/fighters/cast/Character.h"
 #include "tools/art/paint/Noise.h"
 
+#include <stdexcept>
+
 namespace art::fighters {
 namespace {
 
 /// Pixels round a frame into which a figure may stray before it is fitted.
-constexpr int OVERHANG = 56;
+constexpr int OVERHANG = 32;
 constexpr double STREAKING_SPEED = 0.5;
 
 /// Where the stretch from `low` to `high` lies once it is inside the limits: its new start, and by how much it shrank.
@@ -25,6 +27,25 @@ Shape boxOf(const Bounds& area, double inset = 0) {
     return box(area.xMin + inset, area.yMin + inset, area.xMax - inset, area.yMax - inset);
 }
 
+/// The game shows a frame at about twice its size, which softens it. Raising the contrast of its edges makes up for
+/// that.
+void sharpen(Canvas& canvas) {
+    constexpr double RADIUS = 1;
+    constexpr double AMOUNT = 0.45;
+    Canvas soft(canvas.width(), canvas.height());
+    soft.blurred(RADIUS, [&] { soft.draw(canvas); });
+    const std::span<std::uint32_t> pixels = canvas.pixels();
+    std::ranges::transform(pixels, soft.pixels(), pixels.begin(), [](std::uint32_t pixel, std::uint32_t surroundings) {
+        const auto channel = [&](int shift, double highest) {
+            const double value = mix(pixel >> shift & 0xff, surroundings >> shift & 0xff, -AMOUNT);
+            return static_cast<std::uint32_t>(std::clamp(value, 0.0, highest));
+        };
+        const std::uint32_t alpha = channel(24, 0xff);
+        return alpha << 24 | channel(16, alpha) << 16 | channel(8, alpha) << 8 | channel(0, alpha);
+    });
+    cairo_surface_mark_dirty(cairo_get_target(canvas.context()));
+}
+
 void paintFitted(Canvas& canvas, zorvane::FighterId id, const Moment& moment, const FrameSpace& space) {
     constexpr Vec2 CORNER{OVERHANG, OVERHANG};
     Canvas draft(canvas.width() + 2 * OVERHANG, canvas.height() + 2 * OVERHANG);
@@ -32,6 +53,9 @@ void paintFitted(Canvas& canvas, zorvane::FighterId id, const Moment& moment, co
                  [&] { draft.placed(space.toPixels, [&] { paintFighter(draft, id, moment.pose, moment.air); }); });
 
     const Bounds drawn = paintedBounds(draft);
+    if (std::min({drawn.xMin, drawn.yMin, draft.width() - drawn.xMax, draft.height() - drawn.yMax}) <= 0)
+        throw std::runtime_error(zorvane::fighterFigure(id).keyFrameKey +
+                                 " has a pose that lies far outside its frame");
     const Bounds& free = space.free;
     const Fit across = fitted(drawn.xMin - OVERHANG, drawn.xMax - OVERHANG, free.xMin, free.xMax);
     const Fit down = fitted(drawn.yMin - OVERHANG, drawn.yMax - OVERHANG, free.yMin, free.yMax);
@@ -99,6 +123,7 @@ void paintMoment(Canvas& canvas, zorvane::FighterId id, const Moment& moment, co
     const Colour accent = characterOf(id).looks().accent;
     Canvas figure(canvas.width(), canvas.height());
     paintFitted(figure, id, moment, space);
+    sharpen(figure);
 
     if (moment.pose.aura > 0)
         paintAura(canvas, figure, accent, moment.pose.aura);

@@ -10,7 +10,8 @@ namespace art::fighters {
 /// In content units, facing right, with the ground under the body's middle at the origin.
 void paintFighter(Canvas& canvas, zorvane::FighterId id, const Pose& pose, const Air& air = {});
 
-/// A figure that would leave the frame's free pixels is moved, and if need be squeezed, until it does not.
+/// A figure that would leave the frame's free pixels is moved, and if need be squeezed, until it does not. Throws
+/// `std::runtime_error` for one that is too far out for that.
 void paintMoment(Canvas& canvas, zorvane::FighterId id, const Moment& moment, const FrameSpace& space);
 
 /// The edges of the pixels that are not transparent.

@@ -145,8 +145,9 @@ Vec2 Performance::driftAt(int index) const {
     };
     const Vec2 travelled = chestAt(index) - chestAt(index - MEMORY);
     const double speed = _mMotion.speed;
-    return Vec2{-travelled.x, travelled.y / 2} * DRIFT_PER_UNIT +
-           Vec2{-DRIFT_OF_A_DASH * speed, std::abs(speed)} * std::abs(speed);
+    const Vec2 lag{std::clamp(-travelled.x * DRIFT_PER_UNIT, -3.0, 0.6),
+                   std::clamp(travelled.y * DRIFT_PER_UNIT / 2, -1.0, 1.2)};
+    return lag + Vec2{-DRIFT_OF_A_DASH * speed, std::abs(speed)} * std::abs(speed);
 }
 
 Bounds Performance::roomAt(int index) const {

@@ -126,7 +126,7 @@ Colour Flesh::highlight() const {
 }
 
 CelStyle solid(double depth, double ink) {
-    return {.depth = depth, .ink = ink, .light = TOWARDS_LIGHT * 1.2, .shadow = 0.4, .rim = 0.42};
+    return {.depth = depth, .ink = ink, .light = TOWARDS_LIGHT * 1.2, .shadow = 0.36, .rim = 0.5};
 }
 
 void paintTrunk(Canvas& canvas, const Trunk& trunk, const Flesh& flesh) {

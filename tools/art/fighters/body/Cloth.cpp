@@ -151,7 +151,12 @@ Panel strip(const Points& spine, const std::vector<double>& widths) {
         reach += length(spine[link] - spine[link - 1]);
     return {{std::ranges::max(widths), reach}, [=](Vec2 share) {
                 const Vec2 direction = unit(along(spine, share.y + 0.12) - along(spine, share.y - 0.12));
-                Vec2 point = along(spine, share.y) + turned(direction, 90) * (along(widths, share.y) * (share.x - 0.5));
+                const double width = along(widths, share.y);
+                // The folds of a broad cloth scallop its hem, and its corners hang back.
+                const double scallop = share.y * share.y * width *
+                                       (0.045 * std::cos(radians(900 * share.x)) - 0.4 * std::pow(share.x - 0.5, 2));
+                Vec2 point =
+                    along(spine, share.y) + turned(direction, 90) * (width * (share.x - 0.5)) + direction * scallop;
                 point.y = std::min(point.y, 0.0);
                 return point;
             }};

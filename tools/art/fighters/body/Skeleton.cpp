@@ -5,7 +5,7 @@ namespace {
 
 constexpr double UPPER_ARM = 52;
 constexpr double FOREARM = 47;
-constexpr double HAND = 24;
+
 constexpr double THIGH = 74;
 constexpr double SHIN = 72;
 constexpr double SHOULDER_LEVEL = 81;
@@ -14,6 +14,7 @@ constexpr double HIP_ASIDE = 13;
 constexpr double NAPE_LEVEL = 110;
 constexpr Vec2 HEAD_FROM_NAPE{4, -17};
 constexpr Vec2 KNUCKLES{24, 0};
+constexpr Vec2 FINGERTIPS{35, 5};
 constexpr Vec2 TOES{35, 11};
 constexpr Vec2 HEEL{-9, 13};
 constexpr double JOINT_RADIUS = 10;
@@ -64,9 +65,9 @@ Limb armOf(const Build& build, const Pose& pose, const Trunk& trunk, bool near) 
     const Vec2 wrist = aboveGround(elbow, polar(FOREARM * build.arms, 90 - arm.fore + pose.spin), thickness);
     const double bend = arm.grip == Grip::Palm ? PALM_BEND : 0;
     const Vec2 fingers =
-        aboveGround(wrist, polar(HAND * endScale(build.armGirth), heading(wrist - elbow) + bend), thickness);
+        aboveGround(wrist, polar(KNUCKLES.x * endScale(build.armGirth), heading(wrist - elbow) + bend), thickness);
     const Placement hand{wrist, heading(fingers - wrist), endScale(build.armGirth)};
-    const Vec2 reach = arm.grip == Grip::Blade ? KNUCKLES * 1.4 : KNUCKLES;
+    const Vec2 reach = arm.grip == Grip::Fist ? KNUCKLES : FINGERTIPS;
     return {.upper = {shoulder, elbow, build.armGirth},
             .lower = {elbow, wrist, build.armGirth},
             .end = hand,
@@ -131,14 +132,17 @@ Points Skeleton::trail(Vec2 root, Vec2 stalk, double lag, double stiffness) cons
     constexpr int LINKS = 6;
     constexpr Vec2 WEIGHT_AND_BREEZE{-0.22, 1};
     constexpr double GIVE = 0.5;
+    constexpr double GALE_FAN = -16;
     constexpr double CLEARANCE = 8;
     // The longest things are capes, which are broad as well.
     const double clearance = std::max(CLEARANCE, 0.2 * length(stalk));
-    const Vec2 pull = unit(WEIGHT_AND_BREEZE + wind);
-    const double flutter = 11 + 13 * std::min(1.0, length(wind));
+    // A gale takes hold at the very root, and fans neighbours out.
+    const double gale = smoothStep(4, 7, length(wind)) * (1 - stiffness);
+    const Vec2 pull = turned(unit(WEIGHT_AND_BREEZE + wind), GALE_FAN * gale * std::cos(radians(180 * lag)));
+    const double flutter = 13 + 17 * std::min(1.0, length(wind));
 
     Points spine{root};
-    Vec2 direction = unit(stalk);
+    Vec2 direction = unit(mix(unit(stalk), pull, gale));
     for (int link = 1; link <= LINKS; ++link) {
         const double share = static_cast<double>(link) / LINKS;
         const double ripple = flutter * share * std::sin(radians(360 * (phase + lag - 0.8 * share)));

@@ -5,12 +5,12 @@ namespace art::fighters {
 namespace {
 
 constexpr Colour BRASS = rgb(0xb8923c);
-constexpr Colour EARTH = rgb(0x8a6238);
+constexpr Colour EARTH = rgb(0xb08c54);
 const Print AMULETS{{36, 34},
-                    {{box(2, 0, 5, 34) + box(20, 0, 23, 34), rgb(0x6a4828)},
+                    {{box(2, 0, 5, 34) + box(20, 0, 23, 34), rgb(0x84643a)},
                      {box(4, 2, 17, 15) + box(22, 19, 35, 32), rgb(0x2c1a14)},
                      {box(5.6, 3.6, 15.4, 13.4), rgb(0x9c3020)},
-                     {box(23.6, 20.6, 33.4, 30.4), BRASS}}};
+                     {box(23.6, 20.6, 33.4, 30.4), LEATHER}}};
 const Fabric SMOCK{.ground = EARTH, .print = AMULETS, .folds = 3, .fringe = 3};
 
 constexpr Looks LOOKS{
@@ -23,7 +23,7 @@ constexpr Looks LOOKS{
               .hips = 1.08,
               .armGirth = 1.04,
               .legGirth = 1.02},
-    .flesh = {rgb(0x70442a)},
+    .flesh = {rgb(0x7e4e30)},
     .features = {.jaw = 1.06, .length = 0.96, .nose = 1.08, .eyes = 0.9, .scowl = 1.5},
     .accent = IVORY,
 };

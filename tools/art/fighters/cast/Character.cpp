@@ -5,11 +5,11 @@
 namespace art::fighters {
 namespace {
 
-constexpr double OUTER_INK = 1.3;
+constexpr double OUTER_INK = 1;
 constexpr Colour CAST_SHADOW = SHADE.withAlpha(0.3);
 constexpr Vec2 SHADOW_FALL{-2, 6};
 /// The far arm and leg are this much darker, which sets them behind the body.
-constexpr double FAR_SHADE = 0.17;
+constexpr double FAR_SHADE = 0.13;
 
 void shadedIfFar(Canvas& canvas, const Limb& limb, const Drawing& drawing) {
     if (limb.near) {

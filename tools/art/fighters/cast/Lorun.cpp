@@ -23,7 +23,7 @@ constexpr Looks LOOKS{
               .hips = 0.9,
               .armGirth = 0.9,
               .legGirth = 0.88},
-    .flesh = {rgb(0x6e4028)},
+    .flesh = {rgb(0x7e4a2e)},
     .features = {.jaw = 0.88, .length = 1.08, .nose = 0.92, .eyes = 0.92, .brows = 0.85, .scowl = 0.8},
     .accent = rgb(0xff5a3c),
 };

@@ -20,7 +20,7 @@ constexpr Looks LOOKS{
               .hips = 0.86,
               .armGirth = 0.82,
               .legGirth = 0.8},
-    .flesh = {rgb(0x623a26)},
+    .flesh = {rgb(0x72452c)},
     .features = {.jaw = 0.86, .length = 1.05, .nose = 0.95, .eyes = 0.88, .brows = 0.9, .scowl = 1.4},
     .accent = CHALK,
 };

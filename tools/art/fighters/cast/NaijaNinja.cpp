@@ -4,7 +4,7 @@
 namespace art::fighters {
 namespace {
 
-constexpr Colour SUIT = rgb(0x26443c);
+constexpr Colour SUIT = rgb(0x2e5648);
 constexpr Colour EMERALD = rgb(0x18a05a);
 constexpr Colour BINDING = rgb(0xc4ccc0);
 const Fabric CLOTH{.ground = SUIT, .folds = 3};

@@ -23,7 +23,7 @@ constexpr Looks LOOKS{
               .hips = 1,
               .armGirth = 1.12,
               .legGirth = 1},
-    .flesh = {rgb(0x8e5636)},
+    .flesh = {rgb(0x985e3a)},
     .features = {.jaw = 0.98,
                  .length = 1.06,
                  .nose = 0.9,

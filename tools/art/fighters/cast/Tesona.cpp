@@ -18,7 +18,7 @@ const Fabric VELVET{.ground = rgb(0x241a2a),
 
 constexpr Looks LOOKS{
     .build = {.legs = 0.8,
-              .trunk = 0.98,
+              .trunk = 0.96,
               .arms = 0.98,
               .head = 1.08,
               .chest = 1.34,
@@ -26,7 +26,7 @@ constexpr Looks LOOKS{
               .hips = 1.3,
               .armGirth = 1.42,
               .legGirth = 1.24},
-    .flesh = {rgb(0x8a5030)},
+    .flesh = {rgb(0x965834)},
     .features = {.jaw = 1.2, .length = 0.96, .nose = 1.2, .lips = 1.05, .eyes = 0.92, .brows = 1.35, .scowl = 1.3},
     .accent = rgb(0xffc83a),
 };

@@ -39,7 +39,7 @@ constexpr Looks LOOKS{
               .hips = 0.94,
               .armGirth = 1.02,
               .legGirth = 0.98},
-    .flesh = {rgb(0x9a5e38)},
+    .flesh = {rgb(0xa2643c)},
     .features = {.jaw = 0.96, .length = 0.95, .nose = 1, .eyes = 1.1, .brows = 1, .scowl = 0.9, .smile = 2.4},
     .accent = rgb(0xff8a24),
 };

@@ -28,7 +28,7 @@ constexpr Looks LOOKS{
               .hips = 1.02,
               .armGirth = 0.8,
               .legGirth = 0.9},
-    .flesh = {rgb(0x935634), 0.45},
+    .flesh = {rgb(0x9c5c38), 0.45},
     .features = {.jaw = 0.8,
                  .length = 0.92,
                  .nose = 0.82,

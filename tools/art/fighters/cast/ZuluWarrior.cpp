@@ -12,12 +12,13 @@ const Fabric LEOPARD{.ground = rgb(0xc8963e),
 const Fabric TUFTS{.ground = HIDE, .folds = 4, .fringe = 8};
 const Fabric TAILS{.ground = rgb(0x6a4a30), .print = bars(7, {rgb(0x6a4a30), rgb(0xa88c64), DARK_HIDE}), .fringe = 12};
 
-/// Held upright behind the fist, whatever the wrist does.
+/// Held nearly upright whatever the wrist does, and laid flat near the ground.
 void paintShield(Canvas& canvas, const Limb& arm) {
     static const Shape SHIELD = path("M0 -66 C32 -42 32 42 0 66 C-32 42 -32 -42 0 -66 Z");
     static const Shape PATCHES =
         path("M-30 -50 L4 -66 Q14 -40 -2 -30 Q-8 -14 -30 -20 Z M30 4 Q8 6 9 24 Q-6 34 2 52 L30 50 Z");
-    const Placement held{arm.end({6, 0}), 0.45 * (arm.lower.angle() + 25)};
+    const Vec2 grip = arm.end({6, 0});
+    const Placement held{grip, mix(0.45 * (arm.lower.angle() + 25), 84, smoothStep(-100, -50, grip.y))};
     cel(canvas, roundedBox(-2.4, -78, 2.4, 76, 2).placed(held), LEATHER, solid(0));
     cel(canvas, SHIELD.placed(held), HIDE, solid(7), [&] {
         canvas.fill(PATCHES.placed(held), DARK_HIDE);
@@ -36,7 +37,7 @@ constexpr Looks LOOKS{
               .hips = 1.16,
               .armGirth = 1.22,
               .legGirth = 1.14},
-    .flesh = {rgb(0x684028)},
+    .flesh = {rgb(0x764a2e)},
     .features = {.jaw = 1.16, .nose = 1.12, .eyes = 0.85, .brows = 1.2, .scowl = 1.5},
     .accent = HIDE,
 };

@@ -48,7 +48,7 @@ Pose armReturning(const Pose& stance) {
 
 /// On the front foot, with the rear knee drawn up.
 Pose chambered(const Pose& stance) {
-    return stance.body({28, 155}, -10, 14).spine(12, 4).arms({-14, 84}, {36, 146}).nearLeg({{74, 96}, 52});
+    return stance.body({28, 153}, -10, 14).spine(18, 6).arms({-14, 84}, {36, 146}).nearLeg({{74, 96}, 52});
 }
 
 Pose tucked(const Pose& stance, Vec2 hip) {
@@ -112,10 +112,12 @@ Motion skyFist(const Pose& stance) {
 
 Motion haymaker(const Pose& stance, Grip grip) {
     const Pose wound =
-        stance.body(stance.hip + Vec2{-10, 0}, -12, 68).spine(-12, 6).arms({222, 176, grip}, stance.farArm);
+        stance.body(stance.hip + Vec2{-10, 0}, -12, 68).spine(-12, 6).arms({244, 168, grip}, stance.farArm);
     const Pose hit = stance.body({26, 118}, 30, -22).spine(16, -8).arms({92, 82, grip}, {-26, 56}).heelUp(46);
-    return withKey(blow(NearHand, stance, wound, hit, armReturning(stance).arms({22, 52}, {14, 110})),
-                   {WOUND / 2, blend(stance, wound, 0.6).arms({120, 190, grip}, stance.farArm)});
+    // The same attitude a full turn on, so that the elbow goes up behind the back and not across the face.
+    Pose start = stance;
+    start.nearArm.upper += 360;
+    return withKey(blow(NearHand, stance, wound, hit, armReturning(stance).arms({22, 52}, {14, 110})), {0, start});
 }
 
 Motion pushKick(const Pose& stance) {
@@ -128,7 +130,7 @@ Motion roundhouse(const Pose& stance) {
                          .spine(22, 20)
                          .arms({-40, -56, Blade}, {70, 170})
                          .feet({{300, 240}, -40}, {stance.farFoot.ball, 16});
-    return blow(NearFoot, stance, chambered(stance).body({30, 156}, -16, 2), hit, chambered(stance));
+    return blow(NearFoot, stance, chambered(stance).body({30, 153}, -18, 2), hit, chambered(stance));
 }
 
 Motion leadKick(const Pose& stance) {

@@ -115,9 +115,9 @@ Motion flinch(const Pose& stance) {
 Motion backDash(const Pose& stance) {
     const Pose guarded = stance.spine(14, 2).face(Fierce);
     return {.keys = {{0, guarded.body(stance.hip + Vec2{-8, -16}, 14, 42)},
-                     {0.25, guarded.body({-14, 150}, 14, 44).feet({{-28, 26}, 40}, {{70, 8}, 42})},
-                     {0.5, guarded.body({-14, 156}, 12, 44).feet({{-40, 34}, 46}, {{58, 36}, 30})},
-                     {0.75, guarded.body({-14, 136}, 16, 46).heelUp(24).farLeg({{66, 16}, 8})},
+                     {0.25, guarded.body({-20, 144}, 24, 44).feet({{-28, 26}, 40}, {{70, 8}, 42})},
+                     {0.5, guarded.body({-22, 148}, 26, 44).feet({{-40, 34}, 46}, {{58, 36}, 30})},
+                     {0.75, guarded.body({-18, 134}, 20, 46).heelUp(24).farLeg({{66, 16}, 8})},
                      {1, stance.body(stance.hip + Vec2{-6, -10}, stance.lean + 6, stance.turn)}},
             .speed = -0.5};
 }

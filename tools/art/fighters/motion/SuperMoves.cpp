@@ -92,7 +92,7 @@ Motion skyLeap(const Pose& stance) {
     const Pose hovering = balled.body({-16, 262}, 20, 58)
                               .spine(-26, 4)
                               .arms({-104, -124, Open}, {84, 172, Open})
-                              .feet({{-160, 286}, 160}, {{-2, 236}, 120})
+                              .feet({{-142, 296}, 170}, {{-2, 236}, 120})
                               .face(Shout)
                               .glowing(1)
                               .blown({-1, 2})
@@ -112,18 +112,18 @@ Motion skyLeap(const Pose& stance) {
 Motion lockLash(const Pose& stance) {
     const Pose calling = stance.body({-4, 142}, -14, 66)
                              .spine(-26, -24)
-                             .arms({-84, -130, Open}, {112, 156, Open})
+                             .arms({-60, -130, Open}, {112, 156, Open})
                              .face(Shout)
                              .glowing(1)
                              .blown({-1.6, 2.4});
-    const Pose lashing = stance.body({6, 120}, 42, 26)
-                             .spine(24, 26)
+    const Pose lashing = stance.body({-4, 124}, 40, 26)
+                             .spine(24, 34)
                              .arms({-70, -56, Open}, {-50, -30, Open})
                              .heelUp(36)
                              .face(Shout)
                              .glowing(1)
-                             .blown({7, 1});
-    const Pose straining = lashing.body({4, 117}, 45, 22).blown({7, 2.4}).glowing(0.75);
+                             .blown({8, 0});
+    const Pose straining = lashing.body({-6, 121}, 43, 22).blown({8, 1}).glowing(0.75);
     return byFrames({{1, stance.face(Fierce)},
                      {5, calling},
                      {6, calling.spine(-32, -28)},

@@ -1,0 +1,149 @@
+#include "code/sheets/SelectSheet.h"
+#include "tools/art/Catalogue.h"
+#include "tools/art/fighters/FighterPainter.h"
+#include "tools/art/fighters/HitBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace art::fighters {
+namespace {
+
+using platform::FrameRect;
+using platform::SheetLayout;
+using zorvane::FighterAnimation;
+using zorvane::FighterFigure;
+using zorvane::FighterId;
+
+/// A figure covers at least this share of its frame.
+constexpr double LEAST_COVER = 0.04;
+constexpr int SOLID = 200;
+/// Egypt's sandstorm fills its frames to the edges.
+constexpr double SCREEN_FILLING_SCALE = 10;
+
+Canvas paintedFrame(const SheetLayout& sheet, int frame) {
+    static const Jobs JOBS = catalogue();
+    const auto job = std::ranges::find_if(
+        JOBS, [&](const Job& candidate) { return candidate.sheet == &sheet && candidate.frame == frame; });
+    return job == JOBS.end() ? Canvas(sheet.frame(frame).width, sheet.frame(frame).height) : paintFrame(*job);
+}
+
+int countPixels(const Canvas& picture, const Bounds& area, int leastAlpha) {
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(area.yMin)); y < std::min<double>(area.yMax, picture.height()); ++y)
+        for (int x = std::max(0, static_cast<int>(area.xMin)); x < std::min<double>(area.xMax, picture.width()); ++x)
+            count += picture.alphaAt(x, y) >= leastAlpha;
+    return count;
+}
+
+void expectWhole(const Canvas& picture) {
+    const Bounds drawn = paintedBounds(picture);
+    EXPECT_GT(countPixels(picture, drawn, SOLID), LEAST_COVER * picture.width() * picture.height()) << "empty";
+    EXPECT_TRUE(drawn.xMin > 0 && drawn.yMin > 0 && drawn.xMax < picture.width() && drawn.yMax < picture.height())
+        << "cut off";
+}
+
+void expectClearOf(const FighterAnimation& neighbour, const Canvas& picture, const FrameRect& rect) {
+    for (const int frame : neighbour.sequence.frames) {
+        const FrameRect& other = neighbour.layout->frame(frame);
+        const Vec2 corner{1.0 * other.x - rect.x, 1.0 * other.y - rect.y};
+        if (other != rect) {
+            EXPECT_EQ(countPixels(picture, {corner.x, corner.y, corner.x + other.width, corner.y + other.height}, 1), 0)
+                << "shows in frame " << frame;
+        }
+    }
+}
+
+const FighterAnimation& animationOf(FighterId id, const std::string& name) {
+    return *std::ranges::find(zorvane::fighterFigure(id).animations, name,
+                              [](const FighterAnimation& animation) { return animation.sequence.name; });
+}
+
+/// How far above the fighter's position the figure reaches on a frame of its main sheet, in content units.
+double heightOn(FighterId id, int frame) {
+    const zorvane::FighterSheet& sheet = zorvane::fighterFigure(id).sheets.front();
+    const Canvas picture = paintedFrame(*sheet.layout, frame);
+    return (sheet.anchor.y * picture.height() - paintedBounds(picture).yMin) * sheet.scale;
+}
+
+class FighterArt : public testing::TestWithParam<FighterId> {};
+
+TEST_P(FighterArt, EveryPlayedFrameIsPaintedWholeAndShowsInNoOther) {
+    const FighterFigure& figure = zorvane::fighterFigure(GetParam());
+    std::vector<FighterAnimation> played;
+    std::ranges::copy_if(figure.animations, std::back_inserter(played), [&](const FighterAnimation& animation) {
+        return isPlayed(animation, GetParam()) && sheetOf(figure, *animation.layout).scale < SCREEN_FILLING_SCALE;
+    });
+    std::vector<FighterAnimation> neighbours = played;
+    neighbours.push_back(zorvane::EXPLOSION_EFFECT);
+
+    std::map<std::pair<const SheetLayout*, int>, std::string> frames;
+    for (const FighterAnimation& animation : played)
+        for (const int frame : animation.sequence.frames)
+            frames.try_emplace({animation.layout, frame}, animation.sequence.name);
+
+    for (const auto& [place, name] : frames) {
+        const auto [sheet, frame] = place;
+        SCOPED_TRACE(name + ", frame " + std::to_string(frame));
+        const Canvas picture = paintedFrame(*sheet, frame);
+        expectWhole(picture);
+        for (const FighterAnimation& neighbour : neighbours)
+            if (neighbour.layout == sheet)
+                expectClearOf(neighbour, picture, sheet->frame(frame));
+    }
+}
+
+TEST_P(FighterArt, BlowIsDrawnAtTheEndOfItsHitBoxOnTheFrameThatItLands) {
+    // Egypt's main sheet ends a little short of its boxes, and Ghana's head-butt starts behind its own.
+    constexpr double TOLERANCE = 45;
+    const FighterFigure& figure = zorvane::fighterFigure(GetParam());
+    int blows = 0;
+    for (const auto& [layout, sequence] : figure.animations) {
+        bool wasOut = false;
+        for (int place = 1; place <= std::ssize(sequence.frames); ++place) {
+            const std::optional<Vec2> end = hitBoxes(figure, sequence.name, place).strike();
+            if (!std::exchange(wasOut, end.has_value()) && end) {
+                const int frame = sequence.frames[place - 1];
+                const Placement toPixels = frameSpace(GetParam(), *layout, frame).toPixels;
+                const Vec2 at = toPixels(*end);
+                const double reach = TOLERANCE * toPixels.scale;
+                EXPECT_GT(countPixels(paintedFrame(*layout, frame),
+                                      {at.x - reach, at.y - reach, at.x + reach, at.y + reach}, 0xff),
+                          20)
+                    << sequence.name << ' ' << place;
+                ++blows;
+            }
+        }
+    }
+    EXPECT_GE(blows, 2);
+}
+
+TEST_P(FighterArt, KnockOutEndsOnTheGroundAndGettingUpLeadsFromThereToTheStance) {
+    const std::vector<int>& getUp = animationOf(GetParam(), "GETUP").sequence.frames;
+    const double standing = heightOn(GetParam(), animationOf(GetParam(), "STANCE").sequence.frames.front());
+    const double lying = heightOn(GetParam(), animationOf(GetParam(), "KO").sequence.frames.back());
+    EXPECT_LT(lying, standing / 2);
+    EXPECT_NEAR(heightOn(GetParam(), getUp.front()), lying, 10);
+    EXPECT_NEAR(heightOn(GetParam(), getUp.back()), standing, 15);
+}
+
+std::string nameOf(const testing::TestParamInfo<FighterId>& info) {
+    return zorvane::fighterFigure(info.param).keyFrameKey;
+}
+
+INSTANTIATE_TEST_SUITE_P(Playable, FighterArt, testing::ValuesIn(zorvane::PLAYABLE_FIGHTERS), nameOf);
+INSTANTIATE_TEST_SUITE_P(Minions, FighterArt, testing::ValuesIn(zorvane::MINIONS), nameOf);
+
+TEST(SelectArt, EveryStanceAndNamePlateIsPaintedWhole) {
+    const SheetLayout& sheet = zorvane::SelectFighterStanceSheetOptions;
+    for (int frame = 1; frame <= sheet.numFrames(); ++frame) {
+        SCOPED_TRACE(frame);
+        expectWhole(paintedFrame(sheet, frame));
+    }
+}
+
+} // namespace
+} // namespace art::fighters
