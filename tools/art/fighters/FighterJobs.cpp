@@ -13,10 +13,6 @@ namespace {
 
 using zorvane::FighterId;
 
-Moment showcaseMoment(const Motion& loop, double time) {
-    return {.pose = loop.at(time), .air = {.phase = time}};
-}
-
 /// As large as the whole loop fits into the frame, with the feet on its lower edge.
 FrameSpace showcaseSpace(FighterId id, const Motion& loop, const platform::FrameRect& rect) {
     constexpr int SIDE = 400;
@@ -39,7 +35,8 @@ void addSelectJobs(Jobs& jobs, FighterId id) {
     const Motion loop = showcaseOf(id);
     const FrameSpace space = showcaseSpace(id, loop, sheet.frame(frames.front()));
     for (int index = 0; index < std::ssize(frames); ++index) {
-        const Moment moment = showcaseMoment(loop, 1.0 * index / std::ssize(frames));
+        const double time = 1.0 * index / std::ssize(frames);
+        const Moment moment{.pose = loop.at(time), .air = {.phase = time}};
         jobs.push_back({&sheet, frames[index], [=](Canvas& canvas) { paintMoment(canvas, id, moment, space); }});
     }
     jobs.push_back({&sheet, zorvane::FIRST_NAME_PLATE_FRAME + figure.namePlateFrame - 1,

@@ -26,6 +26,20 @@ std::vector<int> distinctFrames(const std::vector<int>& sequence) {
     return frames;
 }
 
+const Limb& limbOf(const Skeleton& skeleton, Striker striker) {
+    switch (striker) {
+    case Striker::NearHand:
+        return skeleton.nearArm;
+    case Striker::FarHand:
+        return skeleton.farArm;
+    case Striker::NearFoot:
+        return skeleton.nearLeg;
+    case Striker::FarFoot:
+        break;
+    }
+    return skeleton.farLeg;
+}
+
 /// Carries the hips forwards. Feet in the air go with them, and the front foot steps up if they would pass it.
 Pose lunged(Pose pose, double distance, bool mayStep) {
     constexpr double LEAST_LEAD = 42;
@@ -139,33 +153,22 @@ double Performance::timeAt(double index) const {
 Vec2 Performance::driftAt(int index) const {
     constexpr double DRIFT_OF_A_DASH = 5;
     constexpr double DRIFT_PER_UNIT = 0.045;
+    constexpr double MOST_FORWARD_DRIFT = 0.4;
     constexpr double MEMORY = 2;
     const auto chestAt = [this](double when) {
         return Skeleton(_mBuild, _mMotion.at(timeAt(when))).trunk.joint(70, 0);
     };
     const Vec2 travelled = chestAt(index) - chestAt(index - MEMORY);
     const double speed = _mMotion.speed;
-    const Vec2 lag{std::clamp(-travelled.x * DRIFT_PER_UNIT, -3.0, 0.6),
+    const Vec2 lag{std::max(-travelled.x * DRIFT_PER_UNIT, -3.0),
                    std::clamp(travelled.y * DRIFT_PER_UNIT / 2, -1.0, 1.2)};
-    return lag + Vec2{-DRIFT_OF_A_DASH * speed, std::abs(speed)} * std::abs(speed);
+    const Vec2 drift = lag + Vec2{-DRIFT_OF_A_DASH * speed, std::max(0.0, speed)} * std::abs(speed);
+    // Hair that was blown right over the head would coil.
+    return {std::min(drift.x, MOST_FORWARD_DRIFT), drift.y};
 }
 
 Bounds Performance::roomAt(int index) const {
     return frameSpace(_mId, *_mAnimation.layout, _mFrames[index]).room();
-}
-
-const Limb& limbOf(const Skeleton& skeleton, Striker striker) {
-    switch (striker) {
-    case Striker::NearHand:
-        return skeleton.nearArm;
-    case Striker::FarHand:
-        return skeleton.farArm;
-    case Striker::NearFoot:
-        return skeleton.nearLeg;
-    case Striker::FarFoot:
-        break;
-    }
-    return skeleton.farLeg;
 }
 
 } // namespace art::fighters

@@ -47,6 +47,4 @@ private:
     std::vector<Strike> _mStrikes;
 };
 
-const Limb& limbOf(const Skeleton& skeleton, Striker striker);
-
 } // namespace art::fighters

@@ -99,7 +99,7 @@ Limb legOf(const Build& build, const Pose& pose, const Trunk& trunk, bool near) 
 
     Placement sole{{}, foot.pitch + pose.spin, endScale(build.legGirth)};
     Vec2 ankle = ball - sole(BALL_OF_FOOT);
-    ankle.y = std::min(ankle.y, -sole(HEEL).y);
+    ankle.y = std::min({ankle.y, -sole(HEEL).y, grounded ? 0 : -sole(TOES).y});
     sole.origin = hip + withinReach(ankle - hip, (THIGH + SHIN - 0.3) * build.legs, grounded);
 
     // A leg that is braced behind the body turns its knee out, towards the viewer, and so looks straighter.

@@ -39,11 +39,6 @@ void Character::paint(Canvas& canvas, const Skeleton& skeleton) const {
     });
 }
 
-void Character::paintHead(Canvas& canvas, const Skeleton& skeleton) const {
-    dressHair(canvas, skeleton);
-    paintFace(canvas, skeleton);
-}
-
 void Character::paintDressedArm(Canvas& canvas, const Limb& arm) const {
     shadedIfFar(canvas, arm, [&] {
         paintArm(canvas, arm, bodyFlesh());

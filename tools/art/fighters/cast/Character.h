@@ -25,8 +25,6 @@ public:
     const Looks& looks() const { return _mLooks; }
     /// The whole figure, standing on y 0.
     void paint(Canvas& canvas, const Skeleton& skeleton) const;
-    /// Only the head and its hair, where the skeleton has them.
-    void paintHead(Canvas& canvas, const Skeleton& skeleton) const;
 
 private:
     /// Capes and loose ends.

@@ -32,10 +32,10 @@ public:
 private:
     void dressHair(Canvas& canvas, const Skeleton& skeleton) const override {
         const Placement& head = skeleton.head;
-        for (double angle = 130; angle < 350; angle += 17) {
-            const Vec2 stalk = polar(25 - 12 * std::sin(radians(angle)), head.angle + angle);
-            paintFeather(canvas, skeleton.trail(head(Vec2{0, -4} + polar(17, angle)), stalk, angle / 200, 0.95), 14,
-                         PLUME, rgb(0x5c5464));
+        for (double angle = 130; angle < 350; angle += 21) {
+            const Vec2 stalk = polar(30 - 16 * std::sin(radians(angle)), head.angle + angle);
+            paintFeather(canvas, skeleton.trail(head(Vec2{0, -4} + polar(17, angle)), stalk, angle / 200, 0.95), 13,
+                         PLUME, CHALK);
         }
     }
 

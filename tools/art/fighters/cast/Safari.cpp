@@ -41,9 +41,12 @@ public:
 
 private:
     void dressBack(Canvas& canvas, const Skeleton& skeleton) const override {
+        // The charge that throws his locks forwards drives his shamma back.
+        Skeleton leeward = skeleton;
+        leeward.wind.x = mix(skeleton.wind.x, -2.5, smoothStep(1, 3, skeleton.wind.x));
         const Trunk& trunk = skeleton.trunk;
         paintCloth(canvas,
-                   strip(skeleton.trail(trunk.joint(92, 4), polar(172, 124 + trunk.leanAt(90)), 0.5), {30, 56, 66, 74}),
+                   strip(leeward.trail(trunk.joint(92, 4), polar(172, 124 + trunk.leanAt(90)), 0.5), {30, 56, 66, 74}),
                    SHAMMA);
     }
 

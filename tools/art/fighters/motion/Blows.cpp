@@ -77,7 +77,7 @@ Motion uppercut(const Pose& stance) {
     const Pose wound = stance.body({2, 98}, 30, 62).spine(18, -10).arms({-38, 52}, {44, 140}).heelUp(20);
     const Pose hit = stance.body({34, 138}, 10, -28).spine(-20, -12).arms({84, 158}, {-52, 30}).heelUp(58);
     const Pose soaring =
-        hit.body({48, 148}, 6, -44).spine(-24, -20).arms({118, 172}, {-40, 10}).nearLeg({{-30, 12}, 76}).face(Shout);
+        hit.body({48, 145}, 8, -44).spine(-24, -20).arms({104, 170}, {-40, 10}).nearLeg({{-30, 12}, 76}).face(Shout);
     return withKey(blow(NearHand, stance, wound, hit, armReturning(stance)), {FOLLOWED, soaring, false});
 }
 

@@ -51,17 +51,17 @@ Pose sittingUp() {
     return lying()
         .body({22, 22}, -34, 38)
         .spine(26, 4)
-        .arms({-42, 4, Palm}, {70, 96})
+        .arms({-42, 4, Palm}, {40, 84, Open})
         .feet({{140, 14}, -35}, {{104, 0}})
         .face(Hurt);
 }
 
 Pose kneeling(const Pose& stance) {
-    return stance.body({-2, 66}, 36, 36).spine(20, 4).arms({8, 14}, {34, 70}).heelUp(72).face(Fierce);
+    return stance.body({-2, 78}, 34, 36).spine(20, 4).arms({8, 14}, {10, 60}).heelUp(72).face(Fierce);
 }
 
 Pose reeling(const Pose& stance) {
-    return stance.body(stance.hip + Vec2{-10, -2}, -17, 62)
+    return stance.body(stance.hip + Vec2{-6, -5}, -20, 62)
         .spine(-22, -20)
         .arms({-26, 44, Open}, {44, 104, Open})
         .farLeg({stance.farFoot.ball + Vec2{-2, 9}, -24})
@@ -152,7 +152,7 @@ Motion knockOut(const Pose& stance) {
 
 Motion getUp(const Pose& stance) {
     const Pose gathering =
-        sittingUp().body({14, 42}, 10, 36).arms({-34, -8, Palm}, {66, 90}).feet({{24, 3}, 24}, stance.farFoot);
+        sittingUp().body({14, 42}, 10, 36).arms({-34, -8, Palm}, {34, 58, Open}).feet({{24, 3}, 24}, stance.farFoot);
     const Pose rising = stance.body({0, 108}, 26, 42).spine(14, -2).arms({6, 70}, {34, 96}).heelUp(30).face(Fierce);
     return {{{0, lying()},
              {2 / 9.0, sittingUp()},
@@ -169,13 +169,13 @@ Motion kipUp(const Pose& stance) {
                             .arms({176, 290, Open}, {184, 296, Open})
                             .feet({{-4, 150}, -130}, {{10, 160}, -120})
                             .face(Fierce);
-    const Pose sprung = coiled.body({18, 116}, -108, 26)
+    const Pose sprung = coiled.body({26, 116}, -108, 26)
                             .spine(-16, -40)
-                            .arms({240, 300, Open}, {236, 296, Open})
+                            .arms({276, 330, Open}, {270, 326, Open})
                             .feet({{124, 190}, -20}, {{136, 168}, -10});
     const Pose arched = sprung.body({18, 124}, -52, 36)
                             .spine(-30, -14)
-                            .arms({150, 180, Open}, {160, 190, Open})
+                            .arms({130, 160, Open}, {140, 170, Open})
                             .feet({{16, 24}, 44}, {{76, 20}, 30});
     const Pose landed = stance.body({0, 92}, 24, 42).spine(16, 0).arms({44, 84, Open}, {70, 96, Open}).face(Fierce);
     return {{{0, lying()}, {2.6 / 9, coiled}, {4 / 9.0, sprung}, {5.2 / 9, arched}, {7 / 9.0, landed}, {1, stance}}};

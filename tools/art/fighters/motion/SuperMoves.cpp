@@ -49,7 +49,7 @@ Motion groundPound(const Pose& stance) {
 
 Motion birdThrow(const Pose& stance) {
     const Pose winged =
-        stance.body({0, 146}, -2, 74).spine(-12, -8).arms({-110, -140, Open}, {116, 146, Open}).glowing(0.4);
+        stance.body({0, 146}, -2, 74).spine(-12, -8).arms({-120, -160, Open}, {120, 160, Open}).glowing(0.4);
     const Pose gathered = stance.body({-18, 114}, 4, 76)
                               .spine(14, 0)
                               .arms({-48, 40, Open}, {-24, -56, Open})
@@ -65,6 +65,7 @@ Motion birdThrow(const Pose& stance) {
                             .blown({-3, 0.8});
     return byFrames({{1, stance.face(Fierce)},
                      {3, winged},
+                     {4, blend(winged, gathered, 0.5).arms({-84, -190, Open}, {60, 150, Open})},
                      {5, gathered},
                      {7, gathered.body({-22, 108}, -2, 80)},
                      {10, thrown},
@@ -89,10 +90,10 @@ Motion skyLeap(const Pose& stance) {
                             .feet({{18, 214}, 56}, {{28, 224}, 50})
                             .face(Fierce)
                             .glowing(0.8);
-    const Pose hovering = balled.body({-16, 262}, 20, 58)
+    const Pose hovering = balled.body({-16, 268}, 24, 58)
                               .spine(-26, 4)
                               .arms({-104, -124, Open}, {84, 172, Open})
-                              .feet({{-142, 296}, 170}, {{-2, 236}, 120})
+                              .feet({{-142, 296}, 170}, {{-8, 258}, 140})
                               .face(Shout)
                               .glowing(1)
                               .blown({-1, 2})
