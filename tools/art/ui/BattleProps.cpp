@@ -11,7 +11,7 @@ namespace art::ui {
 namespace {
 
 constexpr Colour HEALING_GREEN = rgb(0x7dff7a);
-constexpr Colour FLAME_RED = rgb(0xff4a14);
+constexpr Colour FLAME_RED = rgb(0xc81010);
 constexpr Colour FLAME_YELLOW = rgb(0xffd83a);
 
 /// Paints one frame of an animation, `progress` running from 0 at its first frame to 1 at its last.
@@ -72,7 +72,7 @@ void moneyBag(Canvas& canvas) {
 /// The game centres the frame 20 units above the feet, so the shadow lies low in it.
 void fighterShadow(Canvas& canvas) {
     canvas.blurred(2.5, [&] {
-        canvas.fill(oval({canvas.centre().x, 66}, 122, 15), SHADE.withAlpha(0.36));
+        canvas.fill(oval({canvas.centre().x, 66}, 122, 15), SHADE.withAlpha(0.48));
         canvas.fill(oval({canvas.centre().x, 66}, 88, 10), INK.withAlpha(0.3));
     });
 }
@@ -87,12 +87,12 @@ void hitSplash(Canvas& canvas, double progress) {
     if (flash > 0) {
         Points corners;
         for (int i = 0; i < 22; ++i) {
-            const Vec2 corner = polar(i % 2 == 0 ? dice.between(56, 78) : dice.between(22, 30), i * 360.0 / 22);
+            const Vec2 corner = polar(i % 2 == 0 ? dice.between(56, 78) : dice.between(32, 40), i * 360.0 / 22);
             corners.push_back({corner.x, corner.y * 1.38});
         }
         canvas.layer(std::sqrt(flash), Blend::Over, [&] {
             canvas.flood(halo(centre, 76, FLAME_YELLOW));
-            for (const auto& [colour, scale] : {std::pair{FLAME_RED, 1.0}, {FLAME_YELLOW, 0.84}, {WHITE, 0.62}})
+            for (const auto& [colour, scale] : {std::pair{FLAME_RED, 1.0}, {FLAME_YELLOW, 0.86}, {WHITE, 0.74}})
                 canvas.fill(polygon(corners).placed({centre, 0, size * scale}), colour);
             if (progress >= 0.5)
                 canvas.erase(oval(centre, 52 * progress, 70 * progress));
@@ -136,8 +136,8 @@ void rageAlert(Canvas& canvas, double progress) {
     // The last frame leads on to the first, so it stops one frame of the five short of a full turn.
     const double phase = 288 * progress;
     canvas.placed({canvas.centre()}, [&] {
-        canvas.blurred(3, [&] { canvas.stroke(circle({}, RING_RADIUS + 6), FLAME_RED, 16); });
-        for (const auto& [colour, scale] : {std::pair{FLAME_RED, 1.0}, {FLAME_YELLOW, 0.68}, {WHITE, 0.3}})
+        canvas.blurred(3, [&] { canvas.stroke(circle({}, RING_RADIUS + 6), RAGE_BLUE, 16); });
+        for (const auto& [colour, scale] : {std::pair{RAGE_BLUE, 1.0}, {RAGE_LIGHT, 0.68}, {WHITE, 0.3}})
             for (int i = 0; i < TONGUES; ++i) {
                 const double reach = scale * (18 + 5 * polar(1, phase + i * 144).x);
                 const double angle = (360.0 * i + phase) / TONGUES;

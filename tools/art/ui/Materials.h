@@ -12,6 +12,10 @@ inline constexpr Colour EBONY = rgb(0x3a1d1a);
 inline constexpr Colour BRASS_LIGHT = rgb(0xfff0b0);
 inline constexpr Colour BRASS_DARK = rgb(0x8f5314);
 
+/// Rage burns blue, to stand apart from the warm skies and from the red of low health.
+inline constexpr Colour RAGE_BLUE = rgb(0x1a7cff);
+inline constexpr Colour RAGE_LIGHT = rgb(0x6ff0ff);
+
 /// The room between raised letters, as a share of their size.
 inline constexpr double TRACKING = 0.025;
 

@@ -40,7 +40,7 @@ const std::vector<Attitude>& attitudes(zorvane::NarratorMood mood) {
         {{.mouth = Mouth::Sorry, .frown = -1.3, .browLift = -4, .eyes = 0}, 9, 12, {Hand::Fist, {84, 236}, -40}},
     };
     static const std::vector<Attitude> telling{
-        {{.mouth = Mouth::Speaking, .frown = -0.15, .browLift = 6, .eyes = 1.05},
+        {{.mouth = Mouth::Speaking, .frown = -0.5, .browLift = 6, .eyes = 1.05},
          -3,
          0,
          {Hand::Pointing, {150, 216}, -4}},

@@ -32,9 +32,9 @@ void rageFill(Canvas& canvas) {
     const Bounds area = inset(canvas, 5);
     canvas.clipped(chamferedBox(area, 11), [&] {
         canvas.flood(
-            wash(area.yMin, area.yMax, {rgb(0xffd24a), rgb(0xf0501a), rgb(0xd82818), rgb(0xf0501a), rgb(0xffd24a)}));
+            wash(area.yMin, area.yMax, {RAGE_LIGHT, RAGE_BLUE, shaded(RAGE_BLUE, 0.2), RAGE_BLUE, RAGE_LIGHT}));
         for (double x = -30; x < area.xMax; x += 26)
-            canvas.fill(path("M0 0 L11 0 L33 35.5 L11 71 L0 71 L22 35.5 Z").moved({x, 0}), rgb(0xfff0a0, 0.35));
+            canvas.fill(path("M0 0 L11 0 L33 35.5 L11 71 L0 71 L22 35.5 Z").moved({x, 0}), WHITE.withAlpha(0.35));
     });
 }
 
@@ -70,8 +70,8 @@ void narratorBoard(Canvas& canvas) {
         const Shape board = chamferedBox(area, 16);
         canvas.clipped(board, [&] {
             parchment(canvas, area);
-            for (const double x : {area.xMin + 19, area.xMax - 2})
-                canvas.placed({{x, 0}, 90}, [&] { wovenStrip(canvas, {0, 0, area.yMax, 17}); });
+            for (const double x : {area.xMin + 15, area.xMax - 3})
+                canvas.placed({{x, 0}, 90}, [&] { wovenStrip(canvas, {0, 0, area.yMax, 12}); });
         });
         brassRim(canvas, board, 7);
     });
