@@ -37,18 +37,10 @@ Pattern patternOf(const RadialGradient& gradient) {
 
 cairo_operator_t operatorOf(Blend blend) {
     switch (blend) {
-    case Blend::Add:
-        return CAIRO_OPERATOR_ADD;
-    case Blend::Multiply:
-        return CAIRO_OPERATOR_MULTIPLY;
-    case Blend::Screen:
-        return CAIRO_OPERATOR_SCREEN;
     case Blend::Atop:
         return CAIRO_OPERATOR_ATOP;
     case Blend::Behind:
         return CAIRO_OPERATOR_DEST_OVER;
-    case Blend::Erase:
-        return CAIRO_OPERATOR_DEST_OUT;
     case Blend::Keep:
         return CAIRO_OPERATOR_DEST_IN;
     case Blend::Over:

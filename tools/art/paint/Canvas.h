@@ -18,13 +18,9 @@ using Drawing = std::function<void()>;
 
 enum class Blend {
     Over,
-    Add,
-    Multiply,
-    Screen,
     Atop,   ///< Only where something has been painted already.
     Behind, ///< Under what has been painted already.
-    Erase,
-    Keep, ///< What has been painted stays only where the layer covers it.
+    Keep,   ///< What has been painted stays only where the layer covers it.
 };
 
 class Canvas {

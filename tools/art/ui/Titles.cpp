@@ -174,7 +174,7 @@ void addTitleJobs(Jobs& jobs) {
     addGlobalFrame(jobs, frames::SELECT_HEADER, header("Choose your fighter", {24, 94}, 77));
     addGlobalFrame(jobs, frames::PAUSE_HEADER, header("Paused", {24, 86}, 84));
     addGlobalFrame(jobs, frames::INSTRUCTIONS_HEADER,
-                   onItsSide(header("Instructions", {frames::INSTRUCTIONS_HEADER_MARGIN + 10, 66}, 56)));
+                   onItsSide(header("Instructions", {frames::INSTRUCTIONS_HEADER_MARGIN + 15, 66}, 56)));
 }
 
 } // namespace art::ui
