@@ -28,8 +28,8 @@ constexpr PadIcon PAD_ICONS[] = {
 };
 
 constexpr double HEADER_SCALE = 1.2;
-/// How much later its lettering starts in its frame than that of the other headers.
-constexpr double HEADER_BLANK_LEAD = 200;
+
+constexpr double HEADER_BLANK_LEAD = frames::INSTRUCTIONS_HEADER_MARGIN * HEADER_SCALE;
 constexpr double ICON_SCALE = 0.5;
 constexpr Vec2 TEXT_POSITION{50, 0.25 * H};
 constexpr double TEXT_WIDTH = 0.9 * W;
