@@ -61,13 +61,14 @@ Stereo heroKnockout() {
                     "D3", 0.7);
 }
 
+/// An older, deeper voice, and a longer fall.
 Stereo safariKnockout() {
-    return knockout({.pitch = {{0, 400}, {0.09, 540}, {0.35, 505}, {0.7, 370}, {1, 260}},
+    return knockout({.pitch = {{0, 125}, {0.09, 180}, {0.35, 168}, {0.7, 118}, {1, 72}},
                      .volume = {{0, 0}, {0.03, 1}, {0.45, 0.85}, {0.75, 0.35}, {1, 0}},
-                     .firstFormant = {{0, 780}, {0.09, 1000}, {0.6, 880}, {1, 600}},
-                     .secondFormant = {{0, 1400}, {0.09, 1600}, {1, 1200}},
-                     .rasp = 0.15},
-                    "A3", 0.85);
+                     .firstFormant = {{0, 500}, {0.09, 660}, {0.6, 580}, {1, 380}},
+                     .secondFormant = {{0, 900}, {0.09, 1080}, {1, 780}},
+                     .rasp = 0.5},
+                    "A2", 0.85);
 }
 
 } // namespace sound
