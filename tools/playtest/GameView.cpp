@@ -1,0 +1,44 @@
+#include "tools/playtest/GameView.h"
+
+namespace playtest {
+
+using namespace vandrel;
+using namespace zorvane;
+
+std::string_view GameView::screen() const {
+    const ApplicationState* current = context().engine.states.getCurrentState();
+    return current ? std::string_view(current->getName()) : std::string_view();
+}
+
+const platform::DisplayObject* GameView::shown(std::string_view elementName) const {
+    const UIElement* element = context().engine.scenes.getActiveScene()->hasUIElement(elementName);
+    return element && element->getDisplayObject().isShown() ? &element->getDisplayObject() : nullptr;
+}
+
+const Battle* GameView::battleOnShow() const {
+    const bool isOnShow =
+        battle() && battle()->phase() != BattlePhase::Loading && battle()->phase() != BattlePhase::Hold;
+    return isOnShow ? battle() : nullptr;
+}
+
+bool GameView::isFighting() const {
+    return battle() && battle()->phase() == BattlePhase::Fight && !battle()->isHeldStill();
+}
+
+std::vector<const FighterActor*> GameView::fighters() const {
+    const std::vector<FighterActor*> all = battle()->fighters()._getAllFighters();
+    return {all.begin(), all.end()};
+}
+
+bool GameView::isWaitingBoss(const FighterActor& fighter) const {
+    return &fighter == battle()->record().StageBoss.get() && !battle()->hasBossEntered();
+}
+
+const FighterActor* GameView::superMover() const {
+    for (const FighterActor* fighter : fighters())
+        if (fighter->isShowing(SUPER_MOVE))
+            return fighter;
+    return nullptr;
+}
+
+} // namespace playtest

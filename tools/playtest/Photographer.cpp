@@ -1,0 +1,71 @@
+#include "tools/playtest/Photographer.h"
+
+#include "code/sheets/StageSheets.h"
+#include "code/shell/ScreenNames.h"
+
+#include <algorithm>
+
+namespace playtest {
+
+using namespace zorvane;
+
+namespace {
+
+constexpr int AT_ONCE = 1;
+constexpr int SETTLED = 40;
+constexpr int ROLLED_UP = 540;
+
+} // namespace
+
+Photographer::Photographer(platform::OffscreenHost& host, std::filesystem::path folder)
+    : _mHost(host), _mFolder(std::move(folder)) {
+    std::filesystem::create_directories(_mFolder);
+}
+
+void Photographer::watch(GameView game) {
+    const Subject now = subjectOf(game);
+    _mFramesOnShow = now.name == _mSubject ? _mFramesOnShow + 1 : 0;
+    _mSubject = now.name;
+    if (std::ranges::count(now.delays, _mFramesOnShow) == 0)
+        return;
+    const std::string name = now.delays.size() > 1 ? now.name + "-" + std::to_string(_mFramesOnShow) : now.name;
+    if (_mTaken.insert(name).second)
+        _mHost.saveScreenshot(_mFolder / (name + ".png"));
+}
+
+Photographer::Subject Photographer::subjectOf(GameView game) {
+    if (game.battle())
+        return battleSubjectOf(game);
+    if (game.shown("CheatEnterBtnUI"))
+        return {"cheats", {SETTLED}};
+    const bool isRoll = game.screen() == screens::CREDITS || game.screen() == screens::STORY;
+    return {std::string(game.screen()), {isRoll ? ROLLED_UP : SETTLED}};
+}
+
+Photographer::Subject Photographer::battleSubjectOf(GameView game) {
+    const Battle& battle = *game.battle();
+    const std::string& stage = StagesOptions(battle.stage()).name;
+    if (!game.battleOnShow())
+        return {stage + "-loading", {2 * SETTLED}};
+    if (battle.isPaused())
+        return {"pause", {SETTLED}};
+    if (battle.phase() == BattlePhase::GameOver)
+        return {"game-over", {SETTLED}};
+    if (battle.continueButton())
+        return {"continue", {SETTLED}};
+    if (!battle.isQelNarrativeComplete()) {
+        const char* line = battle.phase() != BattlePhase::Fight ? "win" : battle.hasBossEntered() ? "boss" : "intro";
+        return {stage + "-narrator-" + line, {SETTLED}};
+    }
+    if (const vandrel::FighterActor* fighter = game.superMover())
+        return {"super-" + fighter->getName(), {20, 38, 52, 80, 150}};
+
+    const auto isReeling = [&](const vandrel::FighterActor* fighter) {
+        return fighter != &game.player() && fighter->isShowing(vandrel::DIZZY_ANIMATION);
+    };
+    if (std::ranges::any_of(game.fighters(), isReeling))
+        return {stage + (battle.hasBossEntered() ? "-boss" : "-minions"), {AT_ONCE}};
+    return {};
+}
+
+} // namespace playtest

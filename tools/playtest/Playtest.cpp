@@ -1,0 +1,105 @@
+#include "tools/playtest/Playtest.h"
+
+#include "tests/support/GameDriver.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/Photographer.h"
+
+#include <algorithm>
+
+namespace playtest {
+
+using platform::HeadlessHost;
+using platform::TICKS_PER_SECOND;
+using support::GameDriver;
+
+namespace {
+
+constexpr std::int64_t LONGEST_RUN = 6 * 3600 * TICKS_PER_SECOND;
+constexpr std::int64_t FRAMES_PER_BOOT = 100'000;
+/// Enough to buy some of the fighters, but not all.
+constexpr int MONKEY_COINS = 130'000;
+
+void step(HeadlessHost& host, Watchdog& watchdog, Trial& trial) {
+    ++trial.frames;
+    host.tick();
+    if (!host.reportedErrors().empty())
+        throw Breach(host.reportedErrors().front());
+    host.clearRecords();
+    watchdog.inspect();
+}
+
+void noteBreach(Trial& trial, std::uint64_t seed, const std::exception& error) {
+    trial.breach = "seed " + std::to_string(seed) + ", frame " + std::to_string(trial.frames) + ": " + error.what();
+}
+
+RunReport playRunOn(HeadlessHost& host, const BotOrders& orders, std::uint64_t seed,
+                    const std::function<void(GameView)>& afterFrame) {
+    GameDriver driver(host, GameDriver::fullRoster());
+    const GameView view(driver.game());
+    Bot bot(driver.game(), orders, seed);
+    Watchdog watchdog(view, !afterFrame);
+    RunReport report;
+    try {
+        while (!bot.result()) {
+            if (report.frames == LONGEST_RUN)
+                throw Breach("The run does not end");
+            bot.act();
+            step(host, watchdog, report);
+            if (afterFrame)
+                afterFrame(view);
+        }
+    } catch (const std::exception& error) {
+        noteBreach(report, seed, error);
+    }
+    report.hash = watchdog.hash();
+    report.result = bot.result();
+    report.stagesWon = bot.stagesWon();
+    report.continues = bot.continues();
+    report.coins = view.context().statistics.SavedCollectedCoins;
+    report.footprints = watchdog.footprints();
+    return report;
+}
+
+void monkeyAround(std::int64_t untilFrame, std::uint64_t seed, MonkeyReport& report) {
+    HeadlessHost host({.seed = seed});
+    GameDriver driver(host, zorvane::GameStatisticsStorage{.SavedCollectedCoins = MONKEY_COINS});
+    const GameView view(driver.game());
+    Monkey monkey(driver.game(), seed);
+    Watchdog watchdog(view, true);
+    while (report.frames < untilFrame) {
+        monkey.act();
+        step(host, watchdog, report);
+        if (const zorvane::Battle* battle = view.battleOnShow()) {
+            ++report.framesInBattle;
+            report.furthestStage = std::max(report.furthestStage, battle->stageProgress());
+        }
+    }
+    report.hash ^= watchdog.hash();
+}
+
+} // namespace
+
+RunReport playRun(const BotOrders& orders, std::uint64_t seed, const std::filesystem::path& shots) {
+    if (shots.empty()) {
+        HeadlessHost host({.seed = seed});
+        return playRunOn(host, orders, seed, {});
+    }
+    platform::OffscreenHost host({.seed = seed});
+    Photographer photographer(host, shots);
+    return playRunOn(host, orders, seed, [&](GameView game) { photographer.watch(game); });
+}
+
+MonkeyReport letMonkeyLoose(std::int64_t frames, std::uint64_t seed) {
+    MonkeyReport report;
+    platform::Random bootSeeds(seed);
+    try {
+        while (report.frames < frames)
+            monkeyAround(std::min(frames, report.frames + FRAMES_PER_BOOT), bootSeeds.between(0, INT32_MAX - 1),
+                         report);
+    } catch (const std::exception& error) {
+        noteBreach(report, seed, error);
+    }
+    return report;
+}
+
+} // namespace playtest

@@ -1,0 +1,37 @@
+// The two ways of trying the game: a bot plays a run, or a monkey hammers on the screen. Both boot the real game on
+// the hand-stepped clock with a temporary save folder, under the watchdog's eye.
+#pragma once
+
+#include "tools/playtest/Bot.h"
+#include "tools/playtest/Watchdog.h"
+
+#include <filesystem>
+
+namespace playtest {
+
+struct Trial {
+    std::int64_t frames = 0;
+    std::uint64_t hash = 0;
+    std::string breach; ///< Empty when there was none; otherwise it names the seed and the frame.
+};
+
+struct RunReport : Trial {
+    std::optional<RunResult> result; ///< None for a run that did not get to its end.
+    int stagesWon = 0;
+    int continues = 0;
+    int coins = 0;
+    std::vector<Footprint> footprints;
+};
+
+struct MonkeyReport : Trial {
+    std::int64_t framesInBattle = 0;
+    int furthestStage = 0;
+};
+
+/// With a folder for `shots` it needs the assets; without, none.
+RunReport playRun(const BotOrders& orders, std::uint64_t seed, const std::filesystem::path& shots = {});
+
+/// Cheats last until the game is closed, so it boots the game anew every so often.
+MonkeyReport letMonkeyLoose(std::int64_t frames, std::uint64_t seed);
+
+} // namespace playtest

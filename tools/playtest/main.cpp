@@ -1,0 +1,96 @@
+// Plays the game without a window, by touches alone, and checks every frame. A breach gives status 1.
+#include "tools/playtest/Playtest.h"
+
+#include <charconv>
+#include <iostream>
+#include <span>
+
+namespace {
+
+using namespace playtest;
+
+constexpr const char* USAGE = "usage: playtest --fighter 1..6 --seed N [--cheat CODE]... [--idle] [--shots DIR]\n"
+                              "       playtest --monkey FRAMES --seed N\n";
+constexpr int USAGE_STATUS = 2;
+
+struct Options {
+    std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> fighter;
+    std::optional<std::uint64_t> monkeyFrames;
+    BotOrders orders;
+    std::filesystem::path shots;
+};
+
+std::optional<std::uint64_t> numberIn(std::string_view text) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+std::optional<Options> parse(std::span<char*> arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        if (name == "--idle")
+            options.orders.isIdle = true;
+        else if (++i == arguments.size())
+            return std::nullopt;
+        else if (name == "--seed")
+            options.seed = numberIn(arguments[i]);
+        else if (name == "--fighter")
+            options.fighter = numberIn(arguments[i]);
+        else if (name == "--monkey")
+            options.monkeyFrames = numberIn(arguments[i]);
+        else if (name == "--cheat")
+            options.orders.cheatCodes.emplace_back(arguments[i]);
+        else if (name == "--shots")
+            options.shots = arguments[i];
+        else
+            return std::nullopt;
+    }
+    const bool hasFighter = options.fighter >= 1u && options.fighter <= zorvane::PLAYABLE_FIGHTERS.size();
+    if (!options.seed || hasFighter == options.monkeyFrames.has_value())
+        return std::nullopt;
+    if (hasFighter)
+        options.orders.fighter = zorvane::PLAYABLE_FIGHTERS[*options.fighter - 1];
+    return options;
+}
+
+int conclude(const Trial& trial, const std::string& outcome) {
+    if (!trial.breach.empty())
+        std::cout << "breach at " << trial.breach << '\n';
+    std::cout << outcome << " frames=" << trial.frames << " state=" << std::hex << trial.hash << '\n';
+    return trial.breach.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int runBot(const Options& options) {
+    const RunReport report = playRun(options.orders, *options.seed, options.shots);
+    for (const Footprint& left : report.footprints)
+        std::cout << "after a battle: objects=" << left.displayObjects << " bodies=" << left.bodies
+                  << " timers=" << left.timers << " heap=" << left.heapBytes << '\n';
+    std::cout << "continues=" << report.continues << " coins=" << report.coins << '\n';
+    const std::string result = !report.result ? "stalled" : report.result == RunResult::Won ? "won" : "lost";
+    return conclude(report, "result=" + result + " stages=" + std::to_string(report.stagesWon));
+}
+
+int runMonkey(const Options& options) {
+    const MonkeyReport report = letMonkeyLoose(static_cast<std::int64_t>(*options.monkeyFrames), *options.seed);
+    return conclude(report, "in_battle=" + std::to_string(report.framesInBattle) +
+                                " furthest_stage=" + std::to_string(report.furthestStage));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = parse(std::span(argv, argc).subspan(1));
+    if (!options) {
+        std::cerr << USAGE;
+        return USAGE_STATUS;
+    }
+    try {
+        return options->monkeyFrames ? runMonkey(*options) : runBot(*options);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
