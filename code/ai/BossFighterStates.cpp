@@ -125,10 +125,12 @@ void BossOffensiveState::followUpCombo() {
     const GameMove* combo = fighter().getActiveMove();
     if (isDizzy() || !combo || !combo->isComboMove())
         return;
-    if (const GameMove* step = combo->getComboStepAfter(fighter()._getPrevExecuteComboFollow()))
-        fighter().addToMoveQueue(*step);
-    else
+    // A step is queued only once: a copy left behind would break the chain, which would then start over for ever.
+    const GameMove* step = combo->getComboStepAfter(fighter()._getPrevExecuteComboFollow());
+    if (!step)
         _mComboMoveComplete = true;
+    else if (std::ranges::count(fighter().getMoveQueue(), step) == 0)
+        fighter().addToMoveQueue(*step);
 }
 
 bool BossOffensiveState::leavesBlock() {

@@ -17,6 +17,8 @@ constexpr double REACH = 170;
 constexpr double COMBO_RANGE = 260;
 constexpr double DASH_RANGE = 420;
 constexpr double SAFE_DISTANCE = 350;
+constexpr double LEFT_EDGE = 0.11 * W;
+constexpr double RIGHT_EDGE = 0.97 * W;
 constexpr double THIRSTY_HEALTH_SHARE = 0.6;
 
 /// Long enough for a held direction to turn the fighter and start its walk.
@@ -87,6 +89,12 @@ double Brawler::offsetOf(const GameObject& object) const {
     return object.getPosition().x - _mGame.player().getPosition().x;
 }
 
+// Facing the edge of the screen, where a walk gets no further.
+bool Brawler::isAtEdge() const {
+    const double x = _mGame.player().getPosition().x;
+    return faces(1) ? x > RIGHT_EDGE : x < LEFT_EDGE;
+}
+
 void Brawler::followUp(const GameMove& combo) {
     const FighterActor& player = _mGame.player();
     const GameMove* step = combo.getComboStepAfter(player._getPrevExecuteComboFollow());
@@ -107,6 +115,8 @@ void Brawler::engage(const FighterActor& enemy) {
         tap({JS_TRI});
     else if (faces(offset) && !_mIsWalking && isInDashRange && oneIn(DASH_ODDS))
         tap({JS_RHT, JS_RHT});
+    else if (faces(offset) && distance > REACH && distance < DASH_RANGE && isAtEdge())
+        _mIsWalking ? standStill() : tap({JS_RHT, JS_RHT});
     else if (!faces(offset) || distance > REACH)
         walkTowards(offset);
     else if (_mIsWalking)

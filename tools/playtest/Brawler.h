@@ -21,6 +21,7 @@ private:
     const vandrel::GameObject* wantedPickup(double enemyDistance) const;
     double offsetOf(const vandrel::GameObject& object) const;
     bool faces(double offset) const { return offset * _mGame.player().forward(1).x >= 0; }
+    bool isAtEdge() const;
 
     void followUp(const vandrel::GameMove& combo);
     void engage(const vandrel::FighterActor& enemy);

@@ -1,5 +1,9 @@
 #include "tools/playtest/GameView.h"
 
+#include "code/ai/AgentNames.h"
+
+#include <sstream>
+
 namespace playtest {
 
 using namespace vandrel;
@@ -39,6 +43,23 @@ const FighterActor* GameView::superMover() const {
         if (fighter->isShowing(SUPER_MOVE))
             return fighter;
     return nullptr;
+}
+
+std::string GameView::describe() const {
+    std::ostringstream text;
+    text << "  on " << screen();
+    if (!battleOnShow())
+        return text.str();
+    for (const FighterActor* fighter : fighters()) {
+        text << "\n  " << fighter->getName() << " at " << fighter->getPosition().x << ", " << fighter->getPosition().y
+             << " facing " << fighter->getFacingDirection() << ", health " << fighter->getHealthLevel() << ", state "
+             << fighter->getFighterState() << ", showing " << fighter->getActiveAnimation().getName() << ", "
+             << fighter->getMoveQueue().size() << " queued" << (fighter->isActiveInScene() ? "" : ", out of play");
+        const AIObject* agent = context().engine.ai.getAIObject(agentNameOf(*fighter));
+        if (agent && agent->isEnabled())
+            text << ", in " << agent->getCurrentState()->getActiveSequence()->getName();
+    }
+    return text.str();
 }
 
 } // namespace playtest

@@ -33,6 +33,9 @@ public:
     /// Null when nobody's super move plays.
     const vandrel::FighterActor* superMover() const;
 
+    /// The screen, and a line for each fighter: for the report of a breach.
+    std::string describe() const;
+
 private:
     zorvane::Game& _mGame;
 };

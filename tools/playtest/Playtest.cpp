@@ -14,7 +14,7 @@ using support::GameDriver;
 
 namespace {
 
-constexpr std::int64_t LONGEST_RUN = 6 * 3600 * TICKS_PER_SECOND;
+constexpr std::int64_t LONGEST_RUN = 2 * 3600 * TICKS_PER_SECOND;
 constexpr std::int64_t FRAMES_PER_BOOT = 100'000;
 /// Enough to buy some of the fighters, but not all.
 constexpr int MONKEY_COINS = 130'000;
@@ -28,8 +28,9 @@ void step(HeadlessHost& host, Watchdog& watchdog, Trial& trial) {
     watchdog.inspect();
 }
 
-void noteBreach(Trial& trial, std::uint64_t seed, const std::exception& error) {
-    trial.breach = "seed " + std::to_string(seed) + ", frame " + std::to_string(trial.frames) + ": " + error.what();
+void noteBreach(Trial& trial, std::uint64_t seed, const std::exception& error, GameView game) {
+    trial.breach = "seed " + std::to_string(seed) + ", frame " + std::to_string(trial.frames) + ": " + error.what() +
+                   "\n" + game.describe();
 }
 
 RunReport playRunOn(HeadlessHost& host, const BotOrders& orders, std::uint64_t seed,
@@ -49,7 +50,7 @@ RunReport playRunOn(HeadlessHost& host, const BotOrders& orders, std::uint64_t s
                 afterFrame(view);
         }
     } catch (const std::exception& error) {
-        noteBreach(report, seed, error);
+        noteBreach(report, seed, error, view);
     }
     report.hash = watchdog.hash();
     report.result = bot.result();
@@ -61,18 +62,23 @@ RunReport playRunOn(HeadlessHost& host, const BotOrders& orders, std::uint64_t s
 }
 
 void monkeyAround(std::int64_t untilFrame, std::uint64_t seed, MonkeyReport& report) {
-    HeadlessHost host({.seed = seed});
+    const std::uint64_t bootSeed = seed ^ (static_cast<std::uint64_t>(report.frames) << 32);
+    HeadlessHost host({.seed = bootSeed});
     GameDriver driver(host, zorvane::GameStatisticsStorage{.SavedCollectedCoins = MONKEY_COINS});
     const GameView view(driver.game());
-    Monkey monkey(driver.game(), seed);
+    Monkey monkey(driver.game(), bootSeed);
     Watchdog watchdog(view, true);
-    while (report.frames < untilFrame) {
-        monkey.act();
-        step(host, watchdog, report);
-        if (const zorvane::Battle* battle = view.battleOnShow()) {
-            ++report.framesInBattle;
-            report.furthestStage = std::max(report.furthestStage, battle->stageProgress());
+    try {
+        while (report.frames < untilFrame) {
+            monkey.act();
+            step(host, watchdog, report);
+            if (const zorvane::Battle* battle = view.battleOnShow()) {
+                ++report.framesInBattle;
+                report.furthestStage = std::max(report.furthestStage, battle->stageProgress());
+            }
         }
+    } catch (const std::exception& error) {
+        noteBreach(report, seed, error, view);
     }
     report.hash ^= watchdog.hash();
 }
@@ -91,14 +97,8 @@ RunReport playRun(const BotOrders& orders, std::uint64_t seed, const std::filesy
 
 MonkeyReport letMonkeyLoose(std::int64_t frames, std::uint64_t seed) {
     MonkeyReport report;
-    platform::Random bootSeeds(seed);
-    try {
-        while (report.frames < frames)
-            monkeyAround(std::min(frames, report.frames + FRAMES_PER_BOOT), bootSeeds.between(0, INT32_MAX - 1),
-                         report);
-    } catch (const std::exception& error) {
-        noteBreach(report, seed, error);
-    }
+    while (report.frames < frames && report.breach.empty())
+        monkeyAround(std::min(frames, report.frames + FRAMES_PER_BOOT), seed, report);
     return report;
 }
 
