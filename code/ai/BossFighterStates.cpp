@@ -90,6 +90,7 @@ void BossOffensiveState::approach() {
 void BossOffensiveState::attack() {
     if (!canAttack())
         return;
+    endWalk();
     if (rollsDash()) {
         queueMove("DASHFRONT");
         return;

@@ -90,8 +90,15 @@ void FighterAIState::queueMove(std::string_view name) {
 }
 
 void FighterAIState::queueWalk(std::string_view name) {
-    if (!fighter().isShowing(name))
-        queueMove(name);
+    if (fighter().isShowing(name))
+        return;
+    endWalk();
+    queueMove(name);
+}
+
+void FighterAIState::endWalk() {
+    if (isWalking() || fighter().isShowing(WALK_BACK_MOVE))
+        fighter().pauseAnimation();
 }
 
 std::vector<const GameMove*> FighterAIState::attacksWhere(bool (*qualifies)(const GameMove&)) const {
@@ -105,6 +112,7 @@ std::vector<const GameMove*> FighterAIState::attacksWhere(bool (*qualifies)(cons
 void FighterAIState::attackAtRandom() {
     if (!canAttack())
         return;
+    endWalk();
     const auto attacks =
         attacksWhere([](const GameMove& move) { return move.getDamageEffect() > LIGHT_ATTACK_DAMAGE; });
     faceTarget();
@@ -144,8 +152,7 @@ void FighterDefensiveState::revert() {
     if (!passesHealthGuard())
         return;
     faceTarget();
-    if (isWalking() || fighter().isShowing(WALK_BACK_MOVE))
-        fighter().pauseAnimation();
+    endWalk();
 }
 
 // Chooses the point if there is none yet; it then stays until the fighter gets there.

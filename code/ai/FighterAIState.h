@@ -68,6 +68,8 @@ protected:
     /// Nothing is queued when the fighter has no such move.
     void queueMove(std::string_view name);
     void queueWalk(std::string_view name);
+    /// A walk loops, so one that another sequence has left running would keep every other move from starting.
+    void endWalk();
     std::vector<const vandrel::GameMove*> attacksWhere(bool (*qualifies)(const vandrel::GameMove&)) const;
     /// Faces the target and, now and then, queues one of the heavier attacks.
     void attackAtRandom();

@@ -114,7 +114,12 @@ void wireBoss(const BattleContext& battle, FighterActor& boss) {
     const auto nerveReturns = [nerve, environment = environmentOf(battle)](int odds) {
         return [=] { return nerve.returns([&] { return environment.roll(odds); }); };
     };
-    cognitive.spawnTransition(offensive, [nerve] { return nerve.healthShare() > BOSS_BOLD_ABOVE_SHARE; });
+    // At exactly that share it waits for the next blow, but not off screen, where none could reach it.
+    cognitive.spawnTransition(offensive, [nerve] {
+        const double x = nerve.enemy.getPosition().x;
+        return nerve.healthShare() > BOSS_BOLD_ABOVE_SHARE ||
+               (nerve.healthShare() == BOSS_BOLD_ABOVE_SHARE && (isOffLeftEdge(x) || isOffRightEdge(x)));
+    });
     cognitive.spawnTransition(defensive, [nerve] { return nerve.healthShare() < BOSS_BOLD_ABOVE_SHARE; });
     offensive.spawnTransition(cognitive,
                               [nerve] { return nerve.enemy.getFighterState() == FS_DIZZY || nerve.fails(); });

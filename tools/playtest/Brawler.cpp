@@ -12,7 +12,9 @@ using namespace zorvane;
 
 namespace {
 
-constexpr double TOO_CLOSE = 60;
+/// Nearer than this a limb is inside the other's torso before it strikes.
+constexpr double TOO_CLOSE = 80;
+constexpr double ROOM_TO_TURN = TOO_CLOSE + 50;
 constexpr double REACH = 170;
 constexpr double COMBO_RANGE = 260;
 constexpr double DASH_RANGE = 420;
@@ -23,6 +25,7 @@ constexpr double THIRSTY_HEALTH_SHARE = 0.6;
 
 /// Long enough for a held direction to turn the fighter and start its walk.
 constexpr int FIRST_STEP_TICKS = 7;
+constexpr int SIDESTEP_TICKS = 30;
 constexpr int BLOCK_TICKS = 24;
 constexpr int LONGEST_HESITATION = 4;
 
@@ -117,12 +120,14 @@ void Brawler::engage(const FighterActor& enemy) {
         tap({JS_RHT, JS_RHT});
     else if (faces(offset) && distance > REACH && distance < DASH_RANGE && isAtEdge())
         _mIsWalking ? standStill() : tap({JS_RHT, JS_RHT});
+    else if (!faces(offset) && distance < ROOM_TO_TURN)
+        makeRoom();
     else if (!faces(offset) || distance > REACH)
         walkTowards(offset);
     else if (_mIsWalking)
         standStill();
-    else if (distance < TOO_CLOSE && oneIn(DASH_ODDS))
-        tap({JS_LFT, JS_LFT});
+    else if (distance < TOO_CLOSE && oneIn(2))
+        oneIn(DASH_ODDS) ? makeRoom() : tap({JS_LFT, JS_LFT});
     else if (enemy.getFighterState() == FS_ACTION && oneIn(BLOCK_ODDS))
         block();
     else
@@ -139,6 +144,12 @@ void Brawler::walkTowards(double offset) {
     _mIsWalking = true;
     _mThumbs.press(Thumbs::LEFT_THUMB, padKey(key));
     _mThumbs.rest(FIRST_STEP_TICKS);
+}
+
+void Brawler::makeRoom() {
+    standStill();
+    walkTowards(_mGame.player().forward(isAtEdge() ? -1 : 1).x);
+    _mThumbs.rest(SIDESTEP_TICKS);
 }
 
 void Brawler::block() {

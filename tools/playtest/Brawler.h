@@ -26,6 +26,7 @@ private:
     void followUp(const vandrel::GameMove& combo);
     void engage(const vandrel::FighterActor& enemy);
     void walkTowards(double offset);
+    void makeRoom();
     void block();
     void tap(std::initializer_list<int> keys);
     const platform::DisplayObject& padKey(int key) const;

@@ -64,6 +64,16 @@ TEST_F(Boss, ItFollowsUpAComboToItsLastStep) {
     EXPECT_THAT(events, ElementsAre("foe start STEP2"));
 }
 
+TEST_F(Boss, ItQueuesEachStepOnceSoThatTheComboCannotStartOver) {
+    enter<BossOffensiveState>();
+    agent.enable(false);
+    queue(foe, "COMBO");
+    host.tick();
+    agent.enable(true);
+    agent.getCurrentState()->changeSeqence("Offensive_ComboExectionSeq");
+    EXPECT_THAT(tally(5), ElementsAre(std::pair{"STEP1", 1}));
+}
+
 TEST_F(Boss, AHitTurnsItsWalkIntoABlock) {
     enter<BossOffensiveState>().changeSeqence(APPROACH_SEQUENCE);
     queue(hero, "KICK");

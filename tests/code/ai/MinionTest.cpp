@@ -45,6 +45,21 @@ TEST_F(Minion, ItWalksUpAttacksAndFollowsOnlyATargetThatGetsWellAway) {
     EXPECT_EQ(sequence(), APPROACH_SEQUENCE);
 }
 
+TEST_F(Minion, AWalkLeftOverFromARetreatDoesNotKeepItFromAttacking) {
+    for (const auto& [walk, x] : {std::pair{"WALK2", 800.0}, {"WALK2", 440.0}, {"WALK1", 440.0}}) {
+        SCOPED_TRACE(walk + (" at " + std::to_string(x)));
+        agent.enable(false);
+        host.run(1000);
+        standAt(foe, x);
+        queue(foe, walk);
+        host.tick();
+        events.clear();
+        agent.enable(true);
+        enter<NPCOffensiveState>();
+        EXPECT_TRUE(runUntilEvent("foe lands KICK on hero", LONG_ENOUGH));
+    }
+}
+
 TEST_F(Minion, ItRollsOnceATickAndPicksOnlyWhenTheRollIsLucky) {
     standAt(foe, 500);
     enter<NPCOffensiveState>();
