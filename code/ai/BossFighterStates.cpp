@@ -1,6 +1,7 @@
 #include "code/ai/BossFighterStates.h"
 
 #include "code/ai/AgentNames.h"
+#include "code/sheets/World.h"
 
 #include <algorithm>
 #include <array>
@@ -38,6 +39,13 @@ void lowerGuard(FighterActor& boss) {
         boss.removeFromMoveQueue(*move);
     else if (boss.getFighterState() == FS_DEFENCE)
         boss.pauseAnimation();
+}
+
+/// A super move that the boss cannot afford holds back its whole queue, for minutes if no blow can reach it.
+bool waitsForRageOffScreen(const FighterActor& boss) {
+    const double x = boss.getPosition().x;
+    return (x < 0 || x > W) && !boss.getMoveQueue().empty() &&
+           boss.getDexterityLevel() < boss.getMoveQueue().front()->getLeastDexterityLevel();
 }
 
 void endBlock(FighterActor& boss) {
@@ -83,8 +91,12 @@ BossOffensiveState::BossOffensiveState(std::string name, FighterActor& target, A
 }
 
 void BossOffensiveState::approach() {
-    if (canWalk() && distanceToTarget() > APPROACH_DISTANCE)
-        walkTowards(target().getPosition());
+    if (!canWalk() || distanceToTarget() <= APPROACH_DISTANCE)
+        return;
+    // Going back to the stance empties the queue.
+    if (waitsForRageOffScreen(fighter()))
+        fighter().pauseAnimation();
+    walkTowards(target().getPosition());
 }
 
 void BossOffensiveState::attack() {

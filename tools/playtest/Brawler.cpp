@@ -119,7 +119,7 @@ void Brawler::engage(const FighterActor& enemy) {
     else if (faces(offset) && !_mIsWalking && isInDashRange && oneIn(DASH_ODDS))
         tap({JS_RHT, JS_RHT});
     else if (faces(offset) && distance > REACH && distance < DASH_RANGE && isAtEdge())
-        _mIsWalking ? standStill() : tap({JS_RHT, JS_RHT});
+        makeRoom();
     else if (!faces(offset) && distance < ROOM_TO_TURN)
         makeRoom();
     else if (!faces(offset) || distance > REACH)

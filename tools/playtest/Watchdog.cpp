@@ -16,7 +16,7 @@ using platform::TICKS_PER_SECOND;
 namespace {
 
 /// Every wake-up comes a second or less after the blow, or after the super move, that called for it.
-constexpr int LONGEST_TIME_DOWN = 3 * TICKS_PER_SECOND;
+constexpr int LONGEST_TIME_DOWN = 2 * TICKS_PER_SECOND;
 constexpr int LONGEST_TIME_WITHOUT_A_BLOW = 120 * TICKS_PER_SECOND;
 /// The longest wait by design is a won stage's, with the narrator heard out.
 constexpr int LONGEST_TIME_WITHOUT_A_FIGHT = 30 * TICKS_PER_SECOND;
@@ -70,13 +70,16 @@ void Watchdog::inspectFighter(const FighterActor& fighter) {
             " stands with no health");
     require(health == 0 || !fighter.isKnockedOut(), fighter, " is knocked out with health left");
 
+    const bool isFreshlyStruck =
+        fighter.isRunningAnimation() && (fighter.isShowing(DIZZY_ANIMATION) || fighter.isShowing(KO_ANIMATION));
+    if (isFreshlyStruck)
+        _mWaits.withoutABlow = 0;
+
     const bool awaitsWakeUp = !fighter.isActiveInScene() && !fighter.isKnockedOut() && !_mGame.isWaitingBoss(fighter);
     int& framesDown = _mWaits.outOfPlay[fighter.getName()];
-    framesDown = awaitsWakeUp && !_mGame.superMover() && !_mGame.battle()->isPaused() ? framesDown + 1 : 0;
+    framesDown =
+        awaitsWakeUp && !isFreshlyStruck && !_mGame.superMover() && !_mGame.battle()->isPaused() ? framesDown + 1 : 0;
     require(framesDown < LONGEST_TIME_DOWN, fighter, " is out of play, and nothing wakes it");
-
-    if (fighter.isShowing(DIZZY_ANIMATION) || framesDown == 1)
-        _mWaits.withoutABlow = 0;
 }
 
 void Watchdog::inspectStage(const Battle& battle) {

@@ -74,6 +74,18 @@ TEST_F(Boss, ItQueuesEachStepOnceSoThatTheComboCannotStartOver) {
     EXPECT_THAT(tally(5), ElementsAre(std::pair{"STEP1", 1}));
 }
 
+TEST_F(Boss, ItWaitsForTheRageOfASuperMoveOnlyWhereItCanBeSeen) {
+    standAt(foe, 900);
+    foe.setDexterityLevel(49);
+    queue(foe, "SUPERMOVE");
+    enter<BossOffensiveState>().changeSeqence(APPROACH_SEQUENCE);
+    host.run(1000);
+    EXPECT_EQ(foeX(), 900);
+
+    standAt(foe, 1300);
+    EXPECT_TRUE(runUntilSequence("Offensive_ExecMoveSeq"));
+}
+
 TEST_F(Boss, AHitTurnsItsWalkIntoABlock) {
     enter<BossOffensiveState>().changeSeqence(APPROACH_SEQUENCE);
     queue(hero, "KICK");
