@@ -4,36 +4,41 @@ namespace zorvane::QelNarrativeScript {
 namespace {
 
 constexpr std::string_view INTRO_LINES[] = {
-    "Five lands lie ahead, each with a champion. Hit hard, stay up, and leave the talk to me!",
+    "Five roads, five champions, and five cords to win. You do the fighting; I do the talking.",
 };
 
-constexpr std::string_view CONGRATULATION = "Five lands, five champions, and you still stand. What a tale!";
+constexpr std::string_view CONGRATULATION = "Six cords, one drum! Strike it, child, and then run for cover.";
 
 /// In the order of the fighters' ids.
 constexpr std::array<FighterLines, PLAYABLE_FIGHTERS.size()> FIGHTER_LINES{{
-    {.boss = "Wembara of Nigeria! Even Lagos traffic cannot hold this acrobat still. Do try to keep up.",
-     .win = "Wembara is down! It is the first time the ground has caught up.",
+    {.boss = "Wembara of Nigeria! Not even Lagos traffic can hold her still, and it has been practising for years. "
+             "Catch her first, child. Then you may ask about her cord.",
+     .win = "Wembara has landed at last, and Nigeria’s cord is yours. Well done o!",
      .loss = "Wembara ran rings round you, and took a bow in each.",
      .complete = CONGRATULATION},
-    {.boss = "Tesona of Ghana always uses his head. Mostly on other people’s ribs.",
-     .win = "You beat Tesona by a head! Ghana will weave this day into kente.",
+    {.boss = "Tesona of Ghana, where a wise chief always uses his head. This one uses it on other people’s ribs. "
+             "Do not be fooled by his height. Anansi was small, too.",
+     .win = "You beat Tesona by a head! Ayekoo! Ghana will weave this day into kente.",
      .loss = "Tesona made his point, and he made it head first.",
      .complete = CONGRATULATION},
-    {.boss = "Lorun of Kenya, tall as an acacia and with far more thorns. Mind your feet!",
+    {.boss = "Lorun of Kenya is as tall as an acacia, and has more thorns. He keeps the worst of them underground. "
+             "So look up to him by all means, but mind your feet.",
      .win = "Lorun has fallen, and from that height it took a while. Hongera!",
      .loss = "I did say to mind your feet.",
      .complete = CONGRATULATION},
-    {.boss = "Sekhoran of Egypt, before whom the very desert rises. Bow, or at least shut your mouth.",
-     .win = "Sekhoran bows at last! The scribes will carve it very, very small.",
+    {.boss = "Sekhoran of Egypt! His family has always built things to last, and that goes for their grudges, too. "
+             "When the sand rises, bow. Or at least shut your mouth.",
+     .win = "Sekhoran yields his cord! The scribes will carve it very, very small.",
      .loss = "You will be finding sand in your ears for years.",
      .complete = CONGRATULATION},
-    {.boss = "Tuvo of South Africa is as quick as a veld fire. And no, that bird is not a pet.",
-     .win = "Sharp sharp! Tuvo is out, and the bird has gone home to cool off.",
-     .loss = "Tuvo came to a braai, and you were the guest of honour.",
+    {.boss = "Tuvo of South Africa is quicker than a veld fire. And no, that bird is not a pet.",
+     .win = "Sharp sharp! Tuvo’s cord is yours, and his bird has gone off to cool down.",
+     .loss = "Tuvo held a braai, and you were the guest of honour.",
      .complete = CONGRATULATION},
-    {.boss = "Safari of Ethiopia, a land that has never been tamed. Nor has that hair.",
+    {.boss = "Safari of Ethiopia holds the final cord. His highlands have never been tamed, and nor has that hair. "
+             "Strike before the lightning does. The clouds are watching!",
      .win = CONGRATULATION,
-     .loss = "Lightning does strike twice. Now you know.",
+     .loss = "So lightning does strike twice. Now you know.",
      .complete = CONGRATULATION},
 }};
 

@@ -1,0 +1,261 @@
+#include "code/sheets/StageSheets.h"
+#include "code/shell/SaveFile.h"
+#include "tests/code/battle/BattleFixture.h"
+
+namespace zorvane {
+namespace {
+
+using namespace vandrel;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST(RunOrder, VisitsEveryOtherCountryAndKeepsEthiopiaForLast) {
+    platform::Random random(1);
+    for (const FighterId fighter : PLAYABLE_FIGHTERS) {
+        std::vector<StageId> others(STAGES.begin(), STAGES.end());
+        std::erase(others, homeOf(fighter));
+        std::set<StageId> lastStages;
+        for (int draw = 0; draw < 100; ++draw) {
+            RunOrder run;
+            run.begin(fighter, random);
+            ASSERT_THAT(run.PlayPath(), testing::UnorderedElementsAreArray(others));
+            lastStages.insert(run.PlayPath().back());
+        }
+        if (fighter == FighterId::ETHOPIA_SAFARI)
+            EXPECT_EQ(lastStages.size(), others.size());
+        else
+            EXPECT_THAT(lastStages, ElementsAre(StageId::ETHOPIA_STAGE));
+    }
+}
+
+TEST(RunOrder, TheFirstCandidateInheritsEthiopiasChance) {
+    platform::Random random(1);
+    std::map<StageId, int> openings;
+    for (int draw = 0; draw < 5000; ++draw) {
+        RunOrder run;
+        run.begin(FighterId::NIGERIA_WEMBARA, random);
+        ++openings[run.currentStage()];
+    }
+    EXPECT_NEAR(openings[StageId::GHANA_STAGE], 2000, 150);
+    EXPECT_NEAR(openings[StageId::KENYA_STAGE], 1000, 150);
+}
+
+class StageRun : public BattleFixture {
+protected:
+    /// Plays by fingers on the pad alone: walks up to the nearest enemy who stands, and punches.
+    void brawlUntilDecided() {
+        const double start = now();
+        while (battle().phase() == BattlePhase::Fight && now() - start < 1'800'000) {
+            const double gap = gapToNearestEnemy();
+            if (std::abs(gap) > 190 || gap * player().forward(1).x < 0)
+                holdButton(gap < 0 ? "GamePadLeftBtnUI" : "GamePadRightBtnUI");
+            else
+                driver->tap("GamePad_O_PunchBtnUI");
+            host.tick(4);
+        }
+    }
+
+    double gapToNearestEnemy() {
+        double nearest = 1e9;
+        for (const FighterActor* enemy : battle().fighters().getFightersButThisReference(player())) {
+            const double gap = enemy->getPosition().x - player().getPosition().x;
+            if (!enemy->isKnockedOut() && std::abs(gap) < std::abs(nearest))
+                nearest = gap;
+        }
+        return nearest;
+    }
+
+    void holdButton(std::string_view name) {
+        const Vec2 place = driver->element(name).getDisplayObject().contentBounds().center();
+        host.platform().input().fingerDown(0, place);
+        host.tick(12);
+        host.platform().input().fingerUp(0, place);
+    }
+
+    void quit() {
+        driver->tap("BattleStatePauseBtn");
+        driver->tap("QuitGameBtnUI");
+    }
+
+    double timeUntil(const std::function<bool()>& done) {
+        const double start = now();
+        host.runUntil(done, 60'000);
+        return now() - start;
+    }
+    double timeUntilScreen(std::string_view name) {
+        return timeUntil([&] { return driver->screen() == name; });
+    }
+
+    /// Two frames, in milliseconds.
+    static constexpr double SLACK = 35;
+};
+
+TEST_F(StageRun, LoadsInSixteenFramesUnderAnAdAndHoldsTheLoadingScreenForEightSeconds) {
+    loadBattle();
+    EXPECT_THAT(host.adCalls().back(), StartsWith("show"));
+    host.tick(16);
+    EXPECT_EQ(battle().phase(), BattlePhase::Loading);
+    host.tick();
+    EXPECT_EQ(battle().phase(), BattlePhase::Hold);
+    EXPECT_EQ(host.adCalls().back(), "hide");
+    EXPECT_TRUE(driver->isShown("LoadUIScreen"));
+
+    const double holdStart = now();
+    hold(platform::Key::Left);
+    EXPECT_NEAR(timeUntil([&] { return host.timesPlayed("stage.ogg") == 1; }), 6000, SLACK);
+    EXPECT_EQ(host.playedSounds().back().channel, game().settings.GameIngameMusicChannel);
+    runUntilPhase(BattlePhase::Fight);
+    EXPECT_NEAR(now() - holdStart, 8000, SLACK);
+    EXPECT_EQ(player().getFacingDirection(), FACING_DIRECTION_RIGHT) << "a key reached the hidden pad";
+    EXPECT_FALSE(game().engine.maps.hasMap("LoadScreenMap"));
+    EXPECT_NEAR(timeUntil([&] { return !battle().isHeldStill(); }), 7000, SLACK);
+}
+
+TEST_F(StageRun, AWholeRunIsWonByTouchAloneAndIsSavedAtOnce) {
+    startFight(FighterId::GHANA_TESONA, "CLAYPOT");
+    const std::vector<StageId> path = run().PlayPath();
+    for (int progress = 1; progress < STAGES_IN_A_RUN; ++progress) {
+        brawlUntilDecided();
+        ASSERT_EQ(battle().phase(), BattlePhase::StageWon) << "on stage " << progress;
+        EXPECT_NEAR(timeUntilScreen(screens::RELAY), 12'000, 300);
+        runUntilNextFight();
+        EXPECT_EQ(battle().stage(), path[progress]);
+        EXPECT_TRUE(battle().isQelNarrativeComplete()) << "the intro belongs to the first stage";
+    }
+    brawlUntilDecided();
+    ASSERT_EQ(battle().phase(), BattlePhase::RunWon);
+    EXPECT_NEAR(timeUntilScreen(screens::SELECT), 5000, 300);
+
+    EXPECT_FALSE(run().isUnderWay());
+    const GameStatisticsStorage saved = GetGameProgress(host.platform());
+    EXPECT_EQ(saved.NumberOfTimeGameFinished, 1);
+    EXPECT_GT(saved.SavedCollectedCoins, 0);
+    EXPECT_EQ(saved.SavedCollectedCoins, game().statistics.SavedCollectedCoins);
+    EXPECT_THAT(host.reportedErrors(), testing::IsEmpty());
+}
+
+TEST_F(StageRun, WonRunsUnlockOneFighterAtATimeInOrderButNeverEthiopias) {
+    driver->goToStart();
+    std::set<FighterId>& unlocked = game().statistics.FighterSelectionStatus;
+    unlocked = {FighterId::NIGERIA_WEMBARA, FighterId::GHANA_TESONA, FighterId::EGYPT_SEKHORA};
+    std::vector<std::size_t> counts;
+    for (int runs = 0; runs < 8; ++runs) {
+        startFight();
+        advanceToStage(STAGES_IN_A_RUN);
+        meetBoss();
+        fell(boss());
+        driver->runUntilScreen(screens::SELECT);
+        ASSERT_EQ(GetGameProgress(host.platform()).FighterSelectionStatus, unlocked);
+        ASSERT_EQ(unlocked.contains(FighterId::KENYA_LORUN_VARUTE), unlocked.size() > 3);
+        counts.push_back(unlocked.size());
+    }
+    EXPECT_THAT(counts, testing::Contains(4));
+    EXPECT_EQ(unlocked.size(), 5);
+    EXPECT_FALSE(unlocked.contains(FighterId::ETHOPIA_SAFARI));
+}
+
+TEST_F(StageRun, ContinueAtTheLastCountFightsTheSameStageAfresh) {
+    startFight();
+    advanceToStage(2);
+    const std::vector<StageId> path = run().PlayPath();
+    player().setHealthLevel(0);
+    EXPECT_NEAR(timeUntil([&] { return battle().continueButton(); }), 3000, SLACK);
+    EXPECT_TRUE(player().isKnockedOut());
+    EXPECT_EQ(host.timesPlayed("kosound2.ogg"), 1);
+    EXPECT_THAT(textsOf("ContinueFightUI"), ElementsAre("9", "CONTINUE"));
+
+    driver->tap("BattleStatePauseBtn");
+    EXPECT_FALSE(battle().isPaused());
+    host.run(9500);
+    EXPECT_THAT(textsOf("ContinueFightUI"), ElementsAre("0", "CONTINUE"));
+    host.tap(battle().continueButton()->getDisplayObject());
+    runUntilNextFight();
+    EXPECT_EQ(run().PlayPath(), path);
+    EXPECT_EQ(battle().stageProgress(), 2);
+    EXPECT_EQ(player().getHealthLevel(), player().getInitialHealthLevel());
+}
+
+TEST_F(StageRun, ACountdownLeftAloneEndsInGameOverAndEndsTheRun) {
+    startFight(FighterId::ETHOPIA_SAFARI);
+    fell(player());
+    EXPECT_NEAR(timeUntil([&] { return battle().phase() == BattlePhase::GameOver; }), 13'000, SLACK);
+    EXPECT_EQ(host.timesPlayed("safaridie.ogg"), 1);
+    host.tap(battle().continueButton()->getDisplayObject());
+    EXPECT_NEAR(timeUntilScreen(screens::START), 3000, SLACK);
+    EXPECT_FALSE(run().isUnderWay());
+}
+
+TEST_F(StageRun, WhenBossAndPlayerFallTogetherTheStageIsWonUnlessContinueIsPressed) {
+    startFight();
+    for (const bool pressesContinue : {true, false}) {
+        meetBoss();
+        fell(boss());
+        fell(player());
+        host.run(3500);
+        driver->tap("SkipNarrativeUIButton");
+        EXPECT_FALSE(battle().isQelNarrativeComplete()) << "Skip answered through the overlay";
+        host.run(7000);
+        EXPECT_TRUE(battle().isQelNarrativeComplete());
+        EXPECT_FALSE(driver->element("BattleStatePauseBtn").isEnabled());
+        if (pressesContinue)
+            host.tap(battle().continueButton()->getDisplayObject());
+        runUntilNextFight();
+        EXPECT_EQ(battle().stageProgress(), pressesContinue ? 1 : 2);
+    }
+}
+
+TEST_F(StageRun, AWonRunStaysWonWhenThePlayerFallsWithTheLastBoss) {
+    startFight();
+    advanceToStage(STAGES_IN_A_RUN);
+    meetBoss();
+    fell(boss());
+    fell(player());
+    host.run(4000);
+    EXPECT_FALSE(battle().continueButton());
+    driver->runUntilScreen(screens::SELECT);
+    EXPECT_EQ(game().statistics.NumberOfTimeGameFinished, 1);
+    startFight();
+    EXPECT_EQ(battle().stageProgress(), 1);
+}
+
+TEST_F(StageRun, SkippingTheWinLineNeitherResumesTheFightNorShortensTheWait) {
+    startFight();
+    meetBoss();
+    fell(boss());
+    host.run(2500);
+    driver->tap("SkipNarrativeUIButton");
+    driver->tap("BattleStatePauseBtn");
+    EXPECT_FALSE(battle().isPaused());
+    EXPECT_TRUE(game().engine.moveAnalyzer.isPaused());
+    EXPECT_NEAR(timeUntilScreen(screens::RELAY), 9500, 100);
+}
+
+TEST_F(StageRun, QuittingBanksTheCoinsAndTheNextFighterBeginsANewRun) {
+    startFight();
+    advanceToStage(2);
+    game().statistics.CoinsCollected = 70;
+    quit();
+    EXPECT_EQ(driver->screen(), screens::START);
+    EXPECT_EQ(GetGameProgress(host.platform()).SavedCollectedCoins, 70);
+    EXPECT_EQ(game().statistics.CoinsCollected, 0);
+
+    startFight(FighterId::KENYA_LORUN_VARUTE);
+    EXPECT_EQ(battle().stageProgress(), 1);
+    EXPECT_THAT(run().PlayPath(), testing::Not(testing::Contains(StageId::KENYA_STAGE)));
+}
+
+TEST_F(StageRun, ABattleThatCannotBeBuiltIsReportedTriedOnceMoreAndThenGivenUp) {
+    for (const StageId stage : STAGES)
+        host.loseAsset(StagesOptions(stage).sheet.file);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        loadBattle();
+        driver->runUntilScreen(screens::START, 1000);
+        EXPECT_EQ(std::ranges::count(host.reportedErrors(),
+                                     "WorldStageCreator_CreateStageException: Unable to create stage!"),
+                  2 * attempt);
+        EXPECT_FALSE(run().isUnderWay());
+    }
+}
+
+} // namespace
+} // namespace zorvane
