@@ -11,7 +11,7 @@ constexpr std::string_view CONGRATULATION = "Six cords, one drum! Strike it, chi
 
 /// In the order of the fighters' ids.
 constexpr std::array<FighterLines, PLAYABLE_FIGHTERS.size()> FIGHTER_LINES{{
-    {.boss = "Wembara of Nigeria! Not even Lagos traffic can hold her still, and it has been practising for years. "
+    {.boss = "Wembara of Nigeria! Even Lagos traffic cannot hold her still, and it has been trying hard for years. "
              "Catch her first, child. Then you may ask about her cord.",
      .win = "Wembara has landed at last, and Nigeria’s cord is yours. Well done o!",
      .loss = "Wembara ran rings round you, and took a bow in each.",
@@ -35,7 +35,7 @@ constexpr std::array<FighterLines, PLAYABLE_FIGHTERS.size()> FIGHTER_LINES{{
      .win = "Sharp sharp! Tuvo’s cord is yours, and his bird has gone off to cool down.",
      .loss = "Tuvo held a braai, and you were the guest of honour.",
      .complete = CONGRATULATION},
-    {.boss = "Safari of Ethiopia holds the final cord. His highlands have never been tamed, and nor has that hair. "
+    {.boss = "Safari of Ethiopia holds the final cord. His land bows to nobody, and the thunder lives in his hair. "
              "Strike before the lightning does. The clouds are watching!",
      .win = CONGRATULATION,
      .loss = "So lightning does strike twice. Now you know.",

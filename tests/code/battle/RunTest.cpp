@@ -42,12 +42,14 @@ TEST(RunOrder, TheFirstCandidateInheritsEthiopiasChance) {
 
 class StageRun : public BattleFixture {
 protected:
-    /// Plays by fingers on the pad alone: walks up to the nearest enemy who stands, and punches.
+    /// Plays by fingers on the pad alone: gets within reach of the nearest enemy who stands, and punches.
     void brawlUntilDecided() {
         const double start = now();
         while (battle().phase() == BattlePhase::Fight && now() - start < 1'800'000) {
             const double gap = gapToNearestEnemy();
-            if (std::abs(gap) > 190 || gap * player().forward(1).x < 0)
+            if (std::abs(gap) < 60)
+                holdButton(player().getPosition().x > W / 2 ? "GamePadLeftBtnUI" : "GamePadRightBtnUI");
+            else if (std::abs(gap) > 190 || gap * player().forward(1).x < 0)
                 holdButton(gap < 0 ? "GamePadLeftBtnUI" : "GamePadRightBtnUI");
             else
                 driver->tap("GamePad_O_PunchBtnUI");
