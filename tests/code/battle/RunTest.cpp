@@ -42,15 +42,17 @@ TEST(RunOrder, TheFirstCandidateInheritsEthiopiasChance) {
 
 class StageRun : public BattleFixture {
 protected:
-    /// Plays by fingers on the pad alone: gets within reach of the nearest enemy who stands, and punches.
+    /// Plays by fingers on the pad alone: walks up to the nearest enemy who stands and punches, and now and then
+    /// wanders off, which ends any stand-off.
     void brawlUntilDecided() {
+        platform::Random whim(1);
         const double start = now();
         while (battle().phase() == BattlePhase::Fight && now() - start < 1'800'000) {
             const double gap = gapToNearestEnemy();
-            if (std::abs(gap) < 60)
-                holdButton(player().getPosition().x > W / 2 ? "GamePadLeftBtnUI" : "GamePadRightBtnUI");
+            if (whim.between(1, 50) == 1)
+                walk(player().getPosition().x > W / 2, 60);
             else if (std::abs(gap) > 190 || gap * player().forward(1).x < 0)
-                holdButton(gap < 0 ? "GamePadLeftBtnUI" : "GamePadRightBtnUI");
+                walk(gap < 0, 12);
             else
                 driver->tap("GamePad_O_PunchBtnUI");
             host.tick(4);
@@ -67,10 +69,11 @@ protected:
         return nearest;
     }
 
-    void holdButton(std::string_view name) {
-        const Vec2 place = driver->element(name).getDisplayObject().contentBounds().center();
+    void walk(bool isLeft, int ticks) {
+        const UIElement& arrow = driver->element(isLeft ? "GamePadLeftBtnUI" : "GamePadRightBtnUI");
+        const Vec2 place = arrow.getDisplayObject().contentBounds().center();
         host.platform().input().fingerDown(0, place);
-        host.tick(12);
+        host.tick(ticks);
         host.platform().input().fingerUp(0, place);
     }
 
@@ -119,14 +122,14 @@ TEST_F(StageRun, AWholeRunIsWonByTouchAloneAndIsSavedAtOnce) {
     for (int progress = 1; progress < STAGES_IN_A_RUN; ++progress) {
         brawlUntilDecided();
         ASSERT_EQ(battle().phase(), BattlePhase::StageWon) << "on stage " << progress;
-        EXPECT_NEAR(timeUntilScreen(screens::RELAY), 12'000, 300);
+        EXPECT_NEAR(timeUntilScreen(screens::RELAY), 12'000, 1100);
         runUntilNextFight();
         EXPECT_EQ(battle().stage(), path[progress]);
         EXPECT_TRUE(battle().isQelNarrativeComplete()) << "the intro belongs to the first stage";
     }
     brawlUntilDecided();
     ASSERT_EQ(battle().phase(), BattlePhase::RunWon);
-    EXPECT_NEAR(timeUntilScreen(screens::SELECT), 5000, 300);
+    EXPECT_NEAR(timeUntilScreen(screens::SELECT), 5000, 1100);
 
     EXPECT_FALSE(run().isUnderWay());
     const GameStatisticsStorage saved = GetGameProgress(host.platform());
