@@ -55,6 +55,12 @@ struct Nerve {
 
     double healthShare() const { return enemy.getHealthLevel() / enemy.getInitialHealthLevel(); }
     double distanceSqr() const { return EngineMath::distanceSqr(enemy.getPosition(), player.getPosition()); }
+    bool isOffScreen() const { return isOffLeftEdge(enemy.getPosition().x) || isOffRightEdge(enemy.getPosition().x); }
+
+    /// A boss right on the threshold hesitates until it is hit, so it must not do that where nobody can hit it.
+    bool isBold() const {
+        return healthShare() > BOSS_BOLD_ABOVE_SHARE || (healthShare() == BOSS_BOLD_ABOVE_SHARE && isOffScreen());
+    }
 
     /// Wounded and close to the player. It shows in the enemy's colour.
     bool fails() const {
@@ -69,8 +75,7 @@ struct Nerve {
 
     /// Far from the player, lucky, or off the screen. What health is left counts as full from then on.
     bool returns(const std::function<bool()>& isLucky) const {
-        const double x = enemy.getPosition().x;
-        if (distanceSqr() < SAFE_DISTANCE * SAFE_DISTANCE && !isLucky() && !isOffLeftEdge(x) && !isOffRightEdge(x))
+        if (distanceSqr() < SAFE_DISTANCE * SAFE_DISTANCE && !isLucky() && !isOffScreen())
             return false;
         enemy.setInitialHealthLevel(enemy.getHealthLevel());
         return true;
@@ -114,12 +119,7 @@ void wireBoss(const BattleContext& battle, FighterActor& boss) {
     const auto nerveReturns = [nerve, environment = environmentOf(battle)](int odds) {
         return [=] { return nerve.returns([&] { return environment.roll(odds); }); };
     };
-    // At exactly that share it waits for the next blow, but not off screen, where none could reach it.
-    cognitive.spawnTransition(offensive, [nerve] {
-        const double x = nerve.enemy.getPosition().x;
-        return nerve.healthShare() > BOSS_BOLD_ABOVE_SHARE ||
-               (nerve.healthShare() == BOSS_BOLD_ABOVE_SHARE && (isOffLeftEdge(x) || isOffRightEdge(x)));
-    });
+    cognitive.spawnTransition(offensive, [nerve] { return nerve.isBold(); });
     cognitive.spawnTransition(defensive, [nerve] { return nerve.healthShare() < BOSS_BOLD_ABOVE_SHARE; });
     offensive.spawnTransition(cognitive,
                               [nerve] { return nerve.enemy.getFighterState() == FS_DIZZY || nerve.fails(); });

@@ -57,13 +57,21 @@ TEST_F(Enemies, LoseAndRegainTheirNerveByHealthAndDistance) {
         double health;
         const char* next;
     } cases[] = {
-        {minion, "Offensive", 500, 0.36, "stays"},          {minion, "Offensive", 500, 0.35, "DefensiveState"},
-        {minion, "Offensive", 500, 0.1, "DefensiveState"},  {minion, "Offensive", 500, 0.09, "stays"},
-        {minion, "Offensive", 501, 0.2, "stays"},           {minion, "Defensive", 799, 0.2, "stays"},
-        {minion, "Defensive", 800, 0.2, "OffensiveState"},  {minion, "Defensive", -50, 0.2, "OffensiveState"},
-        {boss(), "Cognitive", 500, 0.26, "OffensiveState"}, {boss(), "Cognitive", 500, 0.25, "stays"},
-        {boss(), "Cognitive", 500, 0.24, "DefensiveState"}, {boss(), "Offensive", 500, 0.36, "stays"},
-        {boss(), "Offensive", 500, 0.3, "CognitiveState"},  {boss(), "Defensive", 800, 0.2, "CognitiveState"},
+        {minion, "Offensive", 500, 0.36, "stays"},
+        {minion, "Offensive", 500, 0.35, "DefensiveState"},
+        {minion, "Offensive", 500, 0.1, "DefensiveState"},
+        {minion, "Offensive", 500, 0.09, "stays"},
+        {minion, "Offensive", 501, 0.2, "stays"},
+        {minion, "Defensive", 799, 0.2, "stays"},
+        {minion, "Defensive", 800, 0.2, "OffensiveState"},
+        {minion, "Defensive", -50, 0.2, "OffensiveState"},
+        {boss(), "Cognitive", 500, 0.26, "OffensiveState"},
+        {boss(), "Cognitive", 500, 0.25, "stays"},
+        {boss(), "Cognitive", -196, 0.25, "OffensiveState"},
+        {boss(), "Cognitive", 500, 0.24, "DefensiveState"},
+        {boss(), "Offensive", 500, 0.36, "stays"},
+        {boss(), "Offensive", 500, 0.3, "CognitiveState"},
+        {boss(), "Defensive", 800, 0.2, "CognitiveState"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(nextState(each.enemy, each.state, each.x, each.health), each.next)

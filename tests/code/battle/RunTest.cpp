@@ -145,7 +145,7 @@ TEST_F(StageRun, WonRunsUnlockOneFighterAtATimeInOrderButNeverEthiopias) {
     std::set<FighterId>& unlocked = game().statistics.FighterSelectionStatus;
     unlocked = {FighterId::NIGERIA_WEMBARA, FighterId::GHANA_TESONA, FighterId::EGYPT_SEKHORA};
     std::vector<std::size_t> counts;
-    for (int runs = 0; runs < 8; ++runs) {
+    for (int runs = 0; runs < 16; ++runs) {
         startFight();
         advanceToStage(STAGES_IN_A_RUN);
         meetBoss();
