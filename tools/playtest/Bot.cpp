@@ -18,7 +18,7 @@ constexpr const char* SKIP_ROLL = "SkipCreditButtonUI";
 
 Bot::Bot(Game& game, const BotOrders& orders, std::uint64_t seed)
     : _mGame(game), _mInput(game.context().platform.input()), _mThumbs(game.context().platform),
-      _mBrawler(_mGame, _mThumbs, ~seed),
+      _mBrawler(_mGame, _mThumbs, orders.fighter, ~seed),
       _mIsIdle(orders.isIdle), _mErrands{{"InstructionsUIBtn"}, {"ExitInstructionScreenBtnUI"},
                                          {"SettingsUIBtn"},     {"CreditsSettingsBtnUI"},
                                          {SKIP_ROLL},           {"CheatSettingsBtnUI"}} {

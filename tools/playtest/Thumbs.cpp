@@ -5,8 +5,8 @@
 namespace playtest {
 namespace {
 
-constexpr int TAP_DOWN_TICKS = 3;
-constexpr int TAP_UP_TICKS = 3;
+constexpr int TAP_DOWN_TICKS = 2;
+constexpr int TAP_UP_TICKS = 2;
 
 } // namespace
 

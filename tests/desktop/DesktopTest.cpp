@@ -1,0 +1,166 @@
+// Plays the real program with a real pointer and keyboard, on a screen that its window fills exactly. All that the
+// test knows of it is what it shows: a twin game, drawn off screen, says where each control is and how it looks.
+#include "platform/headless/TemporaryFolder.h"
+#include "platform/sdl/OffscreenHost.h"
+#include "tests/support/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+
+// Last, because its macros take many plain words.
+#include <X11/Xutil.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Bounds;
+using platform::Color;
+using zorvane::H;
+using zorvane::W;
+
+constexpr int SCREEN_WIDTH = 1136;
+constexpr int SCREEN_HEIGHT = 640;
+constexpr double CONTENT_LEFT = (SCREEN_WIDTH - W) / 2;
+
+/// The running game. It is killed if the test leaves it running.
+class Program {
+public:
+    Program() : _mProcess(fork()) {
+        if (_mProcess != 0)
+            return;
+        setenv("XDG_DATA_HOME", _mData.path().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(GAME_PROGRAM, GAME_PROGRAM, nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    ~Program() { end(SIGKILL); }
+
+    bool hasSaved() const { return exists(_mData.path() / "zorvane/zorvaneprogress.json"); }
+
+    /// Answers the wait status.
+    int end(int signal) {
+        int status = -1;
+        if (_mProcess > 0 && kill(_mProcess, signal) == 0)
+            waitpid(std::exchange(_mProcess, -1), &status, 0);
+        return status;
+    }
+
+private:
+    platform::TemporaryFolder _mData;
+    pid_t _mProcess;
+};
+
+class Screenshot {
+public:
+    explicit Screenshot(::Display* display)
+        : _mImage(XGetImage(display, DefaultRootWindow(display), 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, AllPlanes, ZPixmap),
+                  [](XImage* image) { XDestroyImage(image); }) {}
+
+    Color at(int x, int y) const {
+        const unsigned long rgb = XGetPixel(_mImage.get(), x, y);
+        return {(rgb >> 16 & 0xFF) / 255.0, (rgb >> 8 & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+    }
+
+    int count(Color color, const Bounds& area) const {
+        int found = 0;
+        for (int y = area.yMin; y < area.yMax; ++y)
+            for (int x = area.xMin; x < area.xMax; ++x)
+                found += at(x + CONTENT_LEFT, y) == color;
+        return found;
+    }
+
+private:
+    std::shared_ptr<XImage> _mImage;
+};
+
+class Desktop : public testing::Test {
+protected:
+    static void xdotool(const std::string& command) { ASSERT_EQ(std::system(("xdotool " + command).c_str()), 0); }
+
+    static bool eventually(const std::function<bool()>& holds) {
+        for (const auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;) {
+            if (holds())
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    /// Waits until the window shows the control as the twin does. Answers where its middle is.
+    platform::Vec2 see(const char* control) {
+        twinHost.runUntil([&] { return twin.isShown(control); }, 30'000);
+        twinHost.tick();
+        twinHost.draw();
+        const Bounds box = twin.element(control).getDisplayObject().contentBounds();
+        const platform::Vec2 middle = box.center() + platform::Vec2{CONTENT_LEFT, 0};
+
+        // Some controls let the stage show through a little, and the two games need not be on the same stage.
+        constexpr double TOLERANCE = 0.18;
+        const auto isSame = [&] {
+            const Screenshot screen(display.get());
+            for (int y = middle.y - box.height() / 4; y < middle.y + box.height() / 4; y += 3) {
+                for (int x = middle.x - box.width() / 4; x < middle.x + box.width() / 4; x += 3) {
+                    const Color a = screen.at(x, y);
+                    const Color b = twinHost.pixel(x, y);
+                    if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > TOLERANCE)
+                        return false;
+                }
+            }
+            return true;
+        };
+        if (!eventually(isSame))
+            throw std::runtime_error(std::string("The window does not show ") + control);
+        return middle;
+    }
+
+    void click(const char* control) {
+        const platform::Vec2 middle = see(control);
+        xdotool("mousemove " + std::to_string(int(middle.x)) + " " + std::to_string(int(middle.y)) + " click 1");
+        twin.tap(control);
+    }
+
+    /// The combo counter, white over a black shadow, comes up only when the player has landed a hit.
+    bool showsComboCounter() {
+        constexpr Bounds COUNTER{0.15 * W - 70, 0.25 * H - 30, 0.15 * W + 130, 0.25 * H + 60};
+        constexpr int LETTER_PIXELS = 100;
+        const Screenshot screen(display.get());
+        return screen.count(platform::WHITE, COUNTER) > LETTER_PIXELS &&
+               screen.count(platform::BLACK, COUNTER) > LETTER_PIXELS;
+    }
+
+    Program game;
+    std::shared_ptr<::Display> display{XOpenDisplay(nullptr), [](::Display* open) { open&& XCloseDisplay(open); }};
+    platform::OffscreenHost twinHost{{}, SCREEN_WIDTH, SCREEN_HEIGHT};
+    support::GameDriver twin{twinHost};
+};
+
+TEST_F(Desktop, MouseAndKeysPlayFromTheLogoIntoAFightAndOutAgain) {
+    ASSERT_TRUE(display);
+    click("StartScreenPlayBtnUI");
+    click("SkipCreditButtonUI");
+    click("ProceedToFightScreenBtnUI");
+    click("SkipNarrativeUIButton");
+    see("BattleStatePauseBtn");
+    ASSERT_FALSE(showsComboCounter());
+
+    // The first minion comes from the left.
+    xdotool("search --name Zorvane windowfocus --sync");
+    xdotool("keydown Left sleep 0.2 keyup Left");
+    EXPECT_TRUE(eventually([&] {
+        xdotool("key x");
+        return showsComboCounter();
+    }));
+
+    click("BattleStatePauseBtn");
+    click("QuitGameBtnUI");
+    see("StartScreenPlayBtnUI");
+    EXPECT_TRUE(game.hasSaved());
+    EXPECT_EQ(game.end(SIGTERM), 0);
+}
+
+} // namespace
