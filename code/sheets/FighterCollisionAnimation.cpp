@@ -19,8 +19,8 @@ constexpr const char* ARM = "ARM";
 constexpr const char* TORSO = "TORSO";
 constexpr const char* FOOT = "FOOT";
 
-/// Behind the fighter's own chest, and so clear of an opponent however close it stands.
-constexpr PartOffset DRAWN_BACK{-45, 0, 20};
+/// Along the fighter's own back: clear of an opponent in front however close it stands, and harmless to one behind.
+constexpr PartOffset DRAWN_BACK{-20, 0, 0};
 
 struct Blow {
     const char* part;
@@ -149,12 +149,12 @@ CollisionAnimations ethiopia() {
 
 /// Minions strike late in their animations, so that a player can see the blow coming.
 CollisionAnimations minion(PartOffset punch, PartOffset kick) {
-    return {{"PUNCH", hand(5, 7, punch)}, {"KICK", foot(5, 7, kick)}};
+    return {{"PUNCH", hand(7, 8, punch)}, {"KICK", foot(7, 8, kick)}};
 }
 
 CollisionAnimations zulu() {
-    CollisionAnimations animations = minion({52, 35, -88}, {55, -10, -98});
-    animations["JUMPKICK"] = foot(5, 7, {55, -25, -88});
+    CollisionAnimations animations = minion({28, 35, -88}, {28, -10, -98});
+    animations["JUMPKICK"] = foot(7, 8, {28, -25, -88});
     return animations;
 }
 
@@ -168,10 +168,10 @@ const std::map<std::string, CollisionAnimations>& FighterCollisionAnimations() {
         {"Wembara", nigeria()},
         {"Sekhoran", egypt()},
         {"Safari", ethiopia()},
-        {"AshantiWarrior", minion({38, 10, -90}, {40, 10, -100})},
-        {"MasaiWarrior", minion({65, -15, -90}, {70, -10, -102})},
-        {"MummyWarrior", minion({52, -5, -88}, {52, 5, -90})},
-        {"NaijaNinjaWarrior", minion({55, 10, -90}, {62, 0, -110})},
+        {"AshantiWarrior", minion({28, 10, -90}, {28, 10, -100})},
+        {"MasaiWarrior", minion({28, -15, -90}, {28, -10, -102})},
+        {"MummyWarrior", minion({28, -5, -88}, {28, 5, -90})},
+        {"NaijaNinjaWarrior", minion({28, 10, -90}, {30, 0, -110})},
         {"ZuluWarrior", zulu()},
     };
     return TABLE;

@@ -85,7 +85,7 @@ void BattleFixture::fell(FighterActor& fighter) {
 void BattleFixture::landBlow(FighterActor& attacker, std::string_view move, FighterActor& victim) {
     FighterActor& enemy = &attacker == &player() ? victim : attacker;
     const Vec2 home = enemy.getPosition();
-    enemy.setPosition(player().getPosition() + player().forward(170));
+    enemy.setPosition(player().getPosition() + player().forward(150));
     enemy.setFacingDirection(opposite(player().getFacingDirection()));
     host.tick(2);
 
