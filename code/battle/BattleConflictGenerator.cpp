@@ -73,9 +73,7 @@ BattleConflictGenerator::BattleConflictGenerator(const BattleContext& battle, Co
 void BattleConflictGenerator::update() {
     for (MinionDecay& decay : _mMinions)
         decay.update();
-    // A super move strikes everyone who is in play, so a newcomer waits for its end.
-    if (!isInSuperMove(_mBattle.player()))
-        sendReinforcements();
+    sendReinforcements();
     for (const MinionDecay& decay : _mMinions)
         if (!decay.minion().isKnockedOut())
             keepWithinReach(decay.minion());
@@ -90,12 +88,12 @@ void BattleConflictGenerator::cancelBossLine() {
 
 void BattleConflictGenerator::sendReinforcements() {
     for (MinionDecay& decay : _mMinions)
-        if (decay.isParked() && _mEnemyGenerationCount < _mMaxNumberOfEnemies)
+        if (decay.isReadyToReturn() && _mEnemyGenerationCount < _mMaxNumberOfEnemies)
             bringBack(decay);
 
     const auto isDown = [](const MinionDecay& decay) { return decay.minion().isKnockedOut(); };
     if (!_mStageBossActivated && _mEnemyGenerationCount >= _mMaxNumberOfEnemies &&
-        std::ranges::all_of(_mMinions, isDown))
+        std::ranges::all_of(_mMinions, isDown) && !isInSuperMove(_mBattle.player()))
         bringInBoss();
 }
 

@@ -29,6 +29,10 @@ void MinionDecay::update() {
     }
 }
 
+bool MinionDecay::isReadyToReturn() const {
+    return minion().isKnockedOut() && !minion().isActiveInScene() && _mStep != Step::Lying && _mStep != Step::Fading;
+}
+
 void MinionDecay::beginFade() {
     _mStep = Step::Fading;
     _mCurrentGrayLevel = 1;

@@ -14,7 +14,8 @@ public:
 
     /// Once a battle frame.
     void update();
-    bool isParked() const { return _mStep == Step::Parked; }
+    /// Also at once, for a minion that was out of play when it was knocked out and has not begun to lie yet.
+    bool isReadyToReturn() const;
     /// The minion is back in the fight.
     void reset() { _mStep = Step::Fighting; }
 

@@ -82,10 +82,9 @@ TEST_F(Enemies, LoseAndRegainTheirNerveByHealthAndDistance) {
 
 using Director = BattleFixture;
 
-TEST_F(Director, AFallenMinionLiesFadesAndComesBackFromAnEdgeEvenIfItWasOutOfPlay) {
+TEST_F(Director, AFallenMinionLiesFadesAndComesBackFromAnEdge) {
     startQuietFight();
     FighterActor& minion = *minions()[0];
-    minion.setActiveInScene(false);
     fell(minion);
     ASSERT_TRUE(host.runUntil([&] { return host.timesPlayed("enemykosound.ogg") == 1; }, 2000));
     host.run(2450);
@@ -99,6 +98,17 @@ TEST_F(Director, AFallenMinionLiesFadesAndComesBackFromAnEdgeEvenIfItWasOutOfPla
     EXPECT_EQ(minion.getDisplayObject().tint(), platform::WHITE);
     EXPECT_THAT(minion.getPosition().x, AnyOf(DoubleNear(-500, 10), DoubleNear(W + 500, 10)));
     EXPECT_TRUE(host.runUntil([&] { return player().getHealthLevel() < player().getInitialHealthLevel(); }, 15'000));
+}
+
+TEST_F(Director, AMinionKnockedOutWhileOutOfPlayComesBackAtOnce) {
+    startQuietFight();
+    FighterActor& minion = *minions()[0];
+    minion.setActiveInScene(false);
+    fell(minion);
+    host.tick();
+    EXPECT_EQ(minion.getHealthLevel(), 500);
+    EXPECT_TRUE(minion.isActiveInScene());
+    EXPECT_EQ(host.timesPlayed("enemykosound.ogg"), 0);
 }
 
 TEST_F(Director, TheBossEntersAfterTheStagesQuotaOnTheFarSideAndIsIntroduced) {
@@ -124,7 +134,7 @@ TEST_F(Director, TheBossEntersAfterTheStagesQuotaOnTheFarSideAndIsIntroduced) {
     }
 }
 
-TEST_F(Director, NobodyEntersDuringASuperMoveAndABossThatItDrainedEntersWhole) {
+TEST_F(Director, AMinionReturnsDuringASuperMoveAndABossThatItDrainedEntersWhole) {
     startQuietFight();
     boss().setHealthLevel(1);
     FighterActor& minion = *minions()[0];
@@ -132,13 +142,11 @@ TEST_F(Director, NobodyEntersDuringASuperMoveAndABossThatItDrainedEntersWhole) {
     ASSERT_TRUE(host.runUntil([&] { return minion.getDisplayObject().alpha() < 0.3; }, 5000));
     player().setDexterityLevel(50);
     press(platform::Key::Space);
-    while (player().isShowing(SUPER_MOVE)) {
-        ASSERT_TRUE(minion.isKnockedOut());
-        host.tick();
-    }
+    ASSERT_TRUE(host.runUntil([&] { return !minion.isKnockedOut(); }, 1000));
+    EXPECT_TRUE(player().isShowing(SUPER_MOVE));
+    host.run(3000);
+    EXPECT_TRUE(minion.isActiveInScene());
     ASSERT_TRUE(boss().isKnockedOut());
-    host.tick(2);
-    EXPECT_EQ(minion.getHealthLevel(), 500);
 
     meetBoss();
     EXPECT_EQ(battle().phase(), BattlePhase::Fight);
