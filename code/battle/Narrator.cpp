@@ -30,7 +30,8 @@ std::size_t firstPageLength(std::string_view text, std::size_t pageBytes) {
 } // namespace
 
 Narrator::Narrator(const BattleContext& battle, FightBrake& brake)
-    : _mBattle(battle), _mBrake(brake), _mTimers(battle.timers()) {
+    : _mBattle(battle), _mBrake(brake),
+      _mNarrativeImageSheet(battle.game.platform.display().loadSheet(NarratorSheetOptions)), _mTimers(battle.timers()) {
     _mNarrativeEndCallback.set([this] { stopQelNarrative(); });
 }
 
@@ -49,7 +50,7 @@ void Narrator::playQelNarrative(Narration narration) {
 
     if (!_mNarrativeBoard)
         _mNarrativeBoard.emplace(
-            _mBattle, narration.mood, [this] { finish(); }, [this] { turnPage(); });
+            _mBattle, _mNarrativeImageSheet, narration.mood, [this] { finish(); }, [this] { turnPage(); });
     _mBrake.apply(StopReason::Narrator);
     _mNarrativeBoard->show(narration.mood);
     turnPage();

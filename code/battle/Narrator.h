@@ -33,6 +33,7 @@ private:
 
     const BattleContext& _mBattle;
     FightBrake& _mBrake;
+    platform::ImageSheetPtr _mNarrativeImageSheet; ///< Loaded with the battle, so that no fight waits for it.
     std::optional<NarratorBoard> _mNarrativeBoard; ///< Built for the battle's first text.
 
     std::string _mNarrativeText;

@@ -30,10 +30,9 @@ constexpr double NEXT_X = 0.6 * W;
 
 } // namespace
 
-NarratorBoard::NarratorBoard(const BattleContext& battle, NarratorMood mood, std::function<void()> onSkip,
-                             std::function<void()> onNext)
-    : _mBattle(battle), _mNarrativeImageSheet(battle.game.platform.display().loadSheet(NarratorSheetOptions)),
-      _mMood(mood), _mGroup(battle.uiLayer().add<Group>()),
+NarratorBoard::NarratorBoard(const BattleContext& battle, platform::ImageSheetPtr faces, NarratorMood mood,
+                             std::function<void()> onSkip, std::function<void()> onNext)
+    : _mBattle(battle), _mNarrativeImageSheet(std::move(faces)), _mMood(mood), _mGroup(battle.uiLayer().add<Group>()),
       _mElement(battle.scene.addToUI("NarrativeUI", *_mGroup, UIKind::DisplayOnly)) {
     Group& group = *_mGroup;
     addShade(group, {-2.5 * W, -2.5 * H}, {5 * W, 5 * H}, DIM_ALPHA);

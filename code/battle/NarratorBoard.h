@@ -10,8 +10,8 @@ namespace zorvane {
 
 class NarratorBoard {
 public:
-    NarratorBoard(const BattleContext& battle, NarratorMood mood, std::function<void()> onSkip,
-                  std::function<void()> onNext);
+    NarratorBoard(const BattleContext& battle, platform::ImageSheetPtr faces, NarratorMood mood,
+                  std::function<void()> onSkip, std::function<void()> onNext);
 
     /// Comes to the front and enables its buttons. The face changes only with the mood.
     void show(NarratorMood mood);

@@ -3,6 +3,8 @@
 #include "code/sheets/GlobalSheet.h"
 #include "code/shell/Widgets.h"
 
+#include <utility>
+
 namespace zorvane {
 
 using namespace vandrel;
@@ -38,6 +40,7 @@ void PauseMenu::pauseGame() {
         buildOverlay();
     _mBrake.apply(StopReason::PauseMenu);
     _mBattle.engine().frameListener.pause();
+    freezeSprites();
     for (const auto& button : _mButtons)
         button->setEnabled(true);
     _mBattle.scene.addToUI(*_mGamePauseScreen);
@@ -47,8 +50,21 @@ void PauseMenu::pauseGame() {
 void PauseMenu::resumeGame() {
     _mBrake.release(StopReason::PauseMenu);
     _mBattle.engine().frameListener.resume();
+    for (const auto& sprite : std::exchange(_mFrozenSprites, {}))
+        if (sprite)
+            sprite->play();
     if (_mGamePauseScreen)
         _mGamePauseScreen->hide();
+}
+
+// Sprites follow the clock, not the frame loop: left alone, a move would play out unseen and without effect.
+void PauseMenu::freezeSprites() {
+    const platform::Group& playfield = _mBattle.playfield();
+    for (std::size_t i = 0; i < playfield.numChildren(); ++i) {
+        auto* sprite = dynamic_cast<platform::Sprite*>(&playfield.child(i));
+        if (sprite && sprite->isPlaying())
+            _mFrozenSprites.emplace_back(sprite)->pause();
+    }
 }
 
 void PauseMenu::buildOverlay() {

@@ -19,6 +19,7 @@ public:
     bool hasQuit() const { return _mBattleStateQuit; }
 
 private:
+    void freezeSprites();
     void buildOverlay();
     vandrel::UIElement& addMenuButton(std::string name, std::string label, vandrel::Vec2 center,
                                       std::function<void()> action);
@@ -27,6 +28,7 @@ private:
     FightBrake& _mBrake;
     platform::Handle<vandrel::UIElement> _mGamePauseScreen; ///< Built at the first pause.
     std::vector<platform::Handle<vandrel::UIElement>> _mButtons;
+    std::vector<platform::Handle<platform::Sprite>> _mFrozenSprites;
     bool _mBattleStateQuit = false;
 };
 

@@ -45,6 +45,19 @@ TEST_F(Pause, ItsButtonsAnswerOnlyWhileItIsUpAndKeepTheirSwitches) {
                 ElementsAre("Music Off", "Resume", "Sound On", "Move list", "Quit game"));
 }
 
+TEST_F(Pause, ASuperMoveGoesOnFromWhereItWas) {
+    startQuietFight();
+    player().setDexterityLevel(50);
+    press(Key::Space);
+    driver->tap("BattleStatePauseBtn");
+    host.run(5000);
+    driver->tap("ResumeGameBtnUI");
+    EXPECT_TRUE(player().isShowing(SUPER_MOVE));
+    host.run(1600);
+    EXPECT_EQ(player().getFighterState(), FS_STANCE);
+    EXPECT_LT(minions()[0]->getHealthLevel(), 350);
+}
+
 TEST_F(Pause, GivesWayToTheContinueOverlay) {
     startQuietFight();
     fell(player());
