@@ -11,6 +11,7 @@
 #include <chrono>
 #include <iomanip>
 #include <iostream>
+#include <numeric>
 #include <sys/resource.h>
 
 namespace {
@@ -22,9 +23,12 @@ using platform::WindowHost;
 
 constexpr int WINDOW_WIDTH = 1136;
 constexpr int WINDOW_HEIGHT = 640;
-constexpr int WARM_UP_FRAMES = 20;
-/// Real time for each fighter, from just before a super move: the longest takes five seconds.
-constexpr int MEASURED_TICKS = 14 * TICKS_PER_SECOND;
+constexpr double SCREEN_PIXELS = WINDOW_WIDTH * WINDOW_HEIGHT;
+/// By then all three minions have arrived.
+constexpr int SAMPLE_DELAY = 15 * TICKS_PER_SECOND;
+constexpr int SAMPLE_TICKS = 2 * TICKS_PER_SECOND;
+/// The longest super move takes five seconds.
+constexpr int SUPER_MOVE_FRAMES = 6 * TICKS_PER_SECOND;
 
 double milliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -51,14 +55,45 @@ public:
     void reportError(std::string_view line) override { std::cerr << line << '\n'; }
 };
 
-/// One boot of the game in the window.
+struct FightFigures {
+    std::vector<double> fills; ///< In screens, one for each frame drawn.
+    std::vector<double> times; ///< In milliseconds, likewise.
+    int superMoveFrames = 0;
+    int filesRead = 0;
+};
+
+/// One boot of the game in the window, and one whole run. Most of it is skipped through without drawing.
 class Sitting {
 public:
     Sitting(WindowHost& host, FighterId fighter)
-        : _mHost(host), _mGame(host.platform()), _mView(_mGame), _mBot(_mGame, invulnerable(fighter), 1) {}
+        : _mHost(host), _mGame(host.platform()), _mView(_mGame), _mBot(_mGame, invulnerable(fighter), 1) {
+        host.platform().input().cancelAll();
+    }
 
-    const GameView& view() const { return _mView; }
+    void measureMenus(double programStart) {
+        while (_mView.screen() != screens::LOGO)
+            show();
+        std::cout << "Logo on screen after " << milliseconds() - programStart << " ms\n";
 
+        double slowest = 0;
+        while (!_mView.battle())
+            slowest = std::max(slowest, show());
+        std::cout << "Slowest frame of the menus, changes of screen included: " << slowest << " ms\n";
+    }
+
+    /// Shows a few seconds of every battle, and the fighter's super moves until enough of them has been seen.
+    FightFigures measureRun() {
+        FightFigures figures;
+        while (!_mBot.result()) {
+            if (_mView.battle() && _mView.battle()->phase() == BattlePhase::Hold)
+                measureBattle(figures);
+            else
+                skip();
+        }
+        return figures;
+    }
+
+private:
     /// A frame in real time; answers how many milliseconds it took, the wait for its tick included.
     double show() {
         const double start = milliseconds();
@@ -68,65 +103,53 @@ public:
         return milliseconds() - start;
     }
 
-    void skipUntil(const std::function<bool()>& done) {
-        while (!done()) {
-            _mBot.act();
-            _mHost.platform().tick();
-        }
+    void skip() {
+        _mBot.act();
+        _mHost.platform().tick();
     }
 
-private:
+    void measureBattle(FightFigures& figures) {
+        // As in the game, the pictures are decoded behind the loading screen.
+        do
+            show();
+        while (_mHost.counters().picturesPending > 0);
+        while (!_mView.battleOnShow())
+            skip();
+
+        const int filesBefore = _mHost.counters().filesRead;
+        const std::int64_t sampleStart = _mView.frame() + SAMPLE_DELAY;
+        int filesAfter = filesBefore;
+        for (bool wasShown = false; _mView.battleOnShow();) {
+            filesAfter = _mHost.counters().filesRead;
+            const bool isSample = _mView.frame() >= sampleStart && _mView.frame() < sampleStart + SAMPLE_TICKS;
+            const bool isSuperMove =
+                _mView.superMover() == &_mView.player() && figures.superMoveFrames < SUPER_MOVE_FRAMES;
+            const bool isShown = isSample || isSuperMove;
+            if (!isShown) {
+                skip();
+            } else if (const double time = show(); wasShown) { // The first frame after a skip only catches up.
+                figures.times.push_back(time);
+                figures.fills.push_back(static_cast<double>(_mHost.counters().pixelsFilled) / SCREEN_PIXELS);
+                figures.superMoveFrames += isSuperMove;
+            }
+            wasShown = isShown;
+        }
+        figures.filesRead += filesAfter - filesBefore;
+    }
+
     WindowHost& _mHost;
     Game _mGame;
     GameView _mView;
     Bot _mBot;
 };
 
-void measureMenus(WindowHost& host, double programStart) {
-    Sitting sitting(host, FighterId::GHANA_TESONA);
-    while (sitting.view().screen() != screens::LOGO)
-        sitting.show();
-    std::cout << "Logo on screen after " << milliseconds() - programStart << " ms\n";
-
-    double slowest = 0;
-    while (!sitting.view().battle())
-        slowest = std::max(slowest, sitting.show());
-    std::cout << "Slowest frame of the menus, changes of screen included: " << slowest << " ms\n";
-}
-
-void measureFight(WindowHost& host, FighterId fighter, std::vector<double>& allFills) {
-    Sitting sitting(host, fighter);
-    const GameView& view = sitting.view();
-    sitting.skipUntil([&] { return view.battle() && view.battle()->phase() == BattlePhase::Hold; });
-    while (!view.battleOnShow())
-        sitting.show();
-    const int filesBefore = host.counters().filesRead;
-    const int picturesPending = host.counters().picturesPending;
-    const StageId stage = view.battle()->stage();
-
-    sitting.skipUntil([&] {
-        const vandrel::FighterActor& player = view.player();
-        return player.getDexterityLevel() + player.DexteritySpeed >= player.getMaxDexterityLevel();
-    });
-    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
-        sitting.show();
-
-    std::vector<double> fills;
-    int superMoveFrames = 0;
-    double slowest = 0;
-    const double start = milliseconds();
-    for (const std::int64_t end = view.frame() + MEASURED_TICKS; view.frame() < end && view.battleOnShow();) {
-        slowest = std::max(slowest, sitting.show());
-        fills.push_back(static_cast<double>(host.counters().pixelsFilled) / (WINDOW_WIDTH * WINDOW_HEIGHT));
-        superMoveFrames += view.superMover() != nullptr;
-    }
-    const double framesPerSecond = static_cast<double>(fills.size()) * 1000 / (milliseconds() - start);
-
-    std::cout << StagesOptions(homeOf(fighter)).name << " in " << StagesOptions(stage).name << ": " << framesPerSecond
-              << " frames a second (" << superMoveFrames << " of super moves, slowest " << slowest << " ms), fill "
-              << median(fills) << " screens (most " << std::ranges::max(fills) << "), "
-              << host.counters().filesRead - filesBefore + picturesPending << " files read or decoded\n";
-    allFills.insert(allFills.end(), fills.begin(), fills.end());
+void report(FighterId fighter, const FightFigures& figures) {
+    const double seconds = std::reduce(figures.times.begin(), figures.times.end()) / 1000;
+    std::cout << StagesOptions(homeOf(fighter)).name << ": " << static_cast<double>(figures.times.size()) / seconds
+              << " frames a second over " << figures.times.size() << " frames (" << figures.superMoveFrames
+              << " of super moves, slowest " << std::ranges::max(figures.times) << " ms), median fill "
+              << median(figures.fills) << " screens (most " << std::ranges::max(figures.fills) << "), "
+              << figures.filesRead << " files read in its fights\n";
 }
 
 void measureWindow(double programStart) {
@@ -140,13 +163,13 @@ void measureWindow(double programStart) {
                      .documentsFolder = documents.path()},
                     console);
     SaveGameProgress(host.platform(), support::GameDriver::fullRoster());
-    measureMenus(host, programStart);
-
-    std::vector<double> fills;
-    for (const FighterId fighter : PLAYABLE_FIGHTERS)
-        measureFight(host, fighter, fills);
-    std::cout << "Median fill of a fight frame: " << median(fills) << " screens\n"
-              << "Peak memory: " << peakMebibytes() << " MiB\n";
+    for (const FighterId fighter : PLAYABLE_FIGHTERS) {
+        Sitting sitting(host, fighter);
+        if (fighter == PLAYABLE_FIGHTERS.front())
+            sitting.measureMenus(programStart);
+        report(fighter, sitting.measureRun());
+    }
+    std::cout << "Peak memory: " << peakMebibytes() << " MiB\n";
 }
 
 void measureRulesAlone() {

@@ -78,7 +78,7 @@ void Brawler::decide() {
         walk(aheadBy(*pickup));
     } else if (!enemy) {
         standStill();
-    } else if (hasFullRage(player) && enemy->isActiveInScene() && std::abs(aheadBy(*enemy)) < DASH_RANGE) {
+    } else if (hasFullRage(player) && isSafeToUnleash()) {
         tap({JS_TRI});
     } else if (!breakOut()) {
         closeIn(*enemy);
@@ -132,6 +132,14 @@ bool Brawler::hasRoom(double distance) const {
     const double step = _mGame.player().forward(distance).x;
     const double x = _mGame.player().getPosition().x + step;
     return step < 0 ? x > LEFT_EDGE : x < RIGHT_EDGE;
+}
+
+// Any hit cuts a super move short, so nobody may be near enough to strike first.
+bool Brawler::isSafeToUnleash() const {
+    const std::vector<const FighterActor*> all = enemies();
+    return !all.empty() && std::ranges::none_of(all, [this](const FighterActor* enemy) {
+        return enemy->isActiveInScene() && std::abs(aheadBy(*enemy)) < DASH_RANGE;
+    });
 }
 
 void Brawler::followUp(const GameMove& combo, const FighterActor& enemy) {

@@ -33,6 +33,7 @@ private:
     double aheadBy(const vandrel::GameObject& object) const;
     /// Whether the player could go that far forwards, or backwards, and still be on screen.
     bool hasRoom(double distance) const;
+    bool isSafeToUnleash() const;
 
     void followUp(const vandrel::GameMove& combo, const vandrel::FighterActor& enemy);
     bool breakOut();

@@ -1,5 +1,6 @@
 #include "tools/playtest/Playtest.h"
 
+#include "code/sheets/StageSheets.h"
 #include "tests/support/GameDriver.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Photographer.h"
@@ -46,6 +47,9 @@ RunReport playRunOn(HeadlessHost& host, const BotOrders& orders, std::uint64_t s
                 throw Breach("The run does not end");
             bot.act();
             step(host, watchdog, report);
+            if (const zorvane::Battle* battle = view.battleOnShow(); battle && view.player().isKnockedOut())
+                report.lastFoe =
+                    StagesOptions(battle->stage()).name + (battle->hasBossEntered() ? "-boss" : "-minions");
             if (afterFrame)
                 afterFrame(view);
         }

@@ -20,6 +20,7 @@ struct RunReport : Trial {
     int stagesWon = 0;
     int continues = 0;
     int coins = 0;
+    std::string lastFoe; ///< Whom the player last fell to: a stage's boss, or its minions.
     std::vector<Footprint> footprints;
 };
 

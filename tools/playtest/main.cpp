@@ -68,7 +68,8 @@ int runBot(const Options& options) {
     for (const Footprint& left : report.footprints)
         std::cout << "after a battle: objects=" << left.displayObjects << " bodies=" << left.bodies
                   << " timers=" << left.timers << " heap=" << left.heapBytes << '\n';
-    std::cout << "continues=" << report.continues << " coins=" << report.coins << '\n';
+    std::cout << "continues=" << report.continues << " coins=" << report.coins << " last_fell_to=" << report.lastFoe
+              << '\n';
     const std::string result = !report.result ? "stalled" : report.result == RunResult::Won ? "won" : "lost";
     return conclude(report, "result=" + result + " stages=" + std::to_string(report.stagesWon));
 }
