@@ -15,13 +15,9 @@ AssetFolder::AssetFolder(Counters& counters)
     : _mCounters(counters),
       _mFolder(SdlPtr<char, SDL_free>(orThrow(SDL_GetBasePath(), "find the game's folder")).get()) {}
 
-std::filesystem::path AssetFolder::locate(const std::string& file) {
-    ++_mCounters.filesRead;
-    return _mFolder / file;
-}
-
 std::string AssetFolder::read(const std::string& file) {
-    const std::filesystem::path path = locate(file);
+    ++_mCounters.filesRead;
+    const std::filesystem::path path = _mFolder / file;
     return Files(path.parent_path()).read(path.filename().string(), LARGEST_ASSET).value_or("");
 }
 

@@ -12,8 +12,6 @@ class AssetFolder {
 public:
     explicit AssetFolder(Counters& counters);
 
-    /// The whole path of a file that the caller is about to read.
-    std::filesystem::path locate(const std::string& file);
     /// Empty for a file that cannot be read.
     std::string read(const std::string& file);
 

@@ -8,7 +8,7 @@ namespace platform {
 struct Counters {
     std::int64_t pixelsFilled = 0;  ///< In the last frame, the clearing of it aside.
     std::int64_t pixelsBlended = 0; ///< Those of them that were not opaque.
-    int filesRead = 0;              ///< Pictures, sounds and the font since the start; a stream counts once.
+    int filesRead = 0;              ///< Pictures, sounds and the font since the start.
     int picturesPending = 0;        ///< Loaded, but still being decoded when the last frame was drawn.
     int textsRasterised = 0;        ///< Rows since the start.
     std::int64_t pictureBytes = 0;  ///< What the pictures' textures took in the last frame.

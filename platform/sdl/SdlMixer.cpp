@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlMixer.h"
 
+#include "platform/sdl/OggPages.h"
 #include "platform/sdl/Sdl.h"
 
 #include <SDL_mixer.h>
@@ -14,10 +15,14 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 /// About 23 ms, so that a blow is heard as it lands.
 constexpr int BUFFER_SAMPLES = 1024;
+/// Half of the mixer's range is headroom: a fight piles several effects on top of the music, and the sum must not clip.
+constexpr int FULL_VOLUME = MIX_MAX_VOLUME / 2;
+constexpr int ALL_CHANNELS = -1;
 
-/// One of the two is set.
+/// Either decoded, or a stream with the bytes that it reads.
 struct MixerSound final : Sound {
     SdlPtr<Mix_Chunk, Mix_FreeChunk> decoded;
+    std::string bytes;
     SdlPtr<Mix_Music, Mix_FreeMusic> stream;
 };
 
@@ -28,6 +33,11 @@ bool openDevice() {
         return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+/// The bytes must outlast the reader. Null when they are damaged, and the mixer then loads nothing.
+SDL_RWops* readerOf(const std::string& bytes) {
+    return isDamagedOgg(bytes) ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 int indexOf(int channel) {
@@ -48,6 +58,7 @@ SdlMixer::SdlMixer(AssetFolder& assets, Console& console) : _mAssets(assets) {
             throw sdlError("start the mixer");
     }
     Mix_AllocateChannels(Audio::CHANNEL_COUNT);
+    Mix_Volume(ALL_CHANNELS, FULL_VOLUME);
 }
 
 SdlMixer::~SdlMixer() {
@@ -57,13 +68,14 @@ SdlMixer::~SdlMixer() {
 
 SoundPtr SdlMixer::loadSound(const std::string& file) {
     auto sound = std::make_shared<MixerSound>();
-    sound->decoded.reset(Mix_LoadWAV(_mAssets.locate(file).c_str()));
+    sound->decoded.reset(Mix_LoadWAV_RW(readerOf(_mAssets.read(file)), SDL_TRUE));
     return sound->decoded ? sound : nullptr;
 }
 
 SoundPtr SdlMixer::loadStream(const std::string& file) {
     auto sound = std::make_shared<MixerSound>();
-    sound->stream.reset(Mix_LoadMUS(_mAssets.locate(file).c_str()));
+    sound->bytes = _mAssets.read(file);
+    sound->stream.reset(Mix_LoadMUS_RW(readerOf(sound->bytes), SDL_TRUE));
     return sound->stream ? sound : nullptr;
 }
 
@@ -97,13 +109,12 @@ void SdlMixer::stop(int channel) {
 }
 
 void SdlMixer::setVolume(int channel, double volume) {
-    Mix_Volume(indexOf(channel), static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    Mix_Volume(indexOf(channel), static_cast<int>(std::lround(volume * FULL_VOLUME)));
     if (channel == _mStreamChannel)
         Mix_VolumeMusic(volumeOf(channel));
 }
 
 void SdlMixer::setPaused(bool paused) {
-    constexpr int ALL_CHANNELS = -1;
     if (paused) {
         Mix_Pause(ALL_CHANNELS);
         Mix_PauseMusic();

@@ -4,6 +4,7 @@
 #include "platform/TickPacer.h"
 #include "platform/headless/StandIns.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "platform/sdl/AssetFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -185,6 +186,23 @@ TEST_F(WindowHostTest, SoundEndsByItselfAndACorruptOneDoesNotLoad) {
     EXPECT_EQ(audio.loadSound(platform.files().path("bad.ogg")), nullptr);
     EXPECT_EQ(audio.loadStream(platform.files().path("bad.ogg")), nullptr);
     EXPECT_THAT(console.errors, ElementsAre(StartsWith("No sound device"), EndsWith("bad.ogg")));
+}
+
+TEST_F(WindowHostTest, MusicThatIsCutShortOrScratchedIsReportedRatherThanPlayed) {
+    Counters counters;
+    const std::string whole = AssetFolder(counters).read("game_assets/sounds/titlemusic.ogg");
+    std::string scratched = whole;
+    scratched.at(whole.size() / 2) ^= 1;
+    const auto loads = [this](const char* name, const std::string& bytes) {
+        EXPECT_FALSE(platform.files().write(name, bytes));
+        return audio.loadStream(platform.files().path(name)) != nullptr;
+    };
+
+    EXPECT_TRUE(loads("whole.ogg", whole));
+    EXPECT_FALSE(loads("cut.ogg", whole.substr(0, whole.size() / 2)));
+    EXPECT_FALSE(loads("unfinished.ogg", whole.substr(0, whole.rfind("OggS"))));
+    EXPECT_FALSE(loads("scratched.ogg", scratched));
+    EXPECT_THAT(console.errors.back(), EndsWith("scratched.ogg"));
 }
 
 } // namespace
