@@ -42,7 +42,7 @@ constexpr Color PRICE_COLOR{1, 0.84, 0.2};
 
 FighterShop::FighterShop(GameContext& game, Scene& scene)
     : _mGame(game), _mScene(scene),
-      _mSelectSound(game.platform.audio().loadSound("game_assets/sounds/fighterselect.ogg")),
+      _mFighterSelect(game.platform.audio().loadSound("game_assets/sounds/fighterselect.ogg")),
       _mWallet(game, scene, WALLET_POSITION, WALLET_SCALE) {
     addHeads();
     addFigures();
@@ -52,7 +52,7 @@ FighterShop::FighterShop(GameContext& game, Scene& scene)
 }
 
 FighterShop::~FighterShop() {
-    _mGame.platform.audio().dispose(_mSelectSound);
+    _mGame.platform.audio().dispose(_mFighterSelect);
 }
 
 void FighterShop::addHeads() {
@@ -109,7 +109,7 @@ void FighterShop::choose(FighterId fighter) {
             stall.stance->pause();
     }
     if (_mChosen != fighter)
-        _mGame.platform.audio().play(_mSelectSound);
+        _mGame.platform.audio().play(_mFighterSelect);
     _mChosen = _mGame.FighterSelection = fighter;
 }
 

@@ -38,7 +38,7 @@ private:
 
     GameContext& _mGame;
     vandrel::Scene& _mScene;
-    platform::SoundPtr _mSelectSound;
+    platform::SoundPtr _mFighterSelect;
     WalletPanel _mWallet;
     std::map<FighterId, Stall> _mStalls;
     platform::Handle<platform::Sprite> _mNames;

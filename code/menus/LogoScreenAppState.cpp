@@ -10,7 +10,7 @@ using namespace vandrel;
 
 namespace {
 
-constexpr double DISPLAY_TIME = 6500;
+constexpr double LOGO_SCREEN_DISPLAY_TIME = 6500;
 constexpr Vec2 LOGO_POSITION{-100, -25};
 constexpr double LOGO_SCALE = 1.45;
 
@@ -24,18 +24,18 @@ void LogoScreenAppState::build() {
     audio().reserveChannels(MUSIC_CHANNEL_COUNT);
     addIcon(_mGame, _mScene.getCell(SCENE_FORGROUND_LAYER), frames::MAKER_LOGO, LOGO_POSITION).scaleBy(LOGO_SCALE);
     _mShowStartTime = _mGame.platform.clock().now();
-    _mJingle = audio().loadSound("game_assets/sounds/vandrelintro.ogg");
-    audio().play(_mJingle);
+    _mVandrelIntro = audio().loadSound("game_assets/sounds/vandrelintro.ogg");
+    audio().play(_mVandrelIntro);
 }
 
 void LogoScreenAppState::update() {
-    if (_mGame.platform.clock().hasPassed(DISPLAY_TIME, _mShowStartTime))
+    if (_mGame.platform.clock().hasPassed(LOGO_SCREEN_DISPLAY_TIME, _mShowStartTime))
         changeState(screens::START);
 }
 
 void LogoScreenAppState::release() {
     stopSoundEffects(audio());
-    audio().dispose(_mJingle);
+    audio().dispose(_mVandrelIntro);
 }
 
 } // namespace zorvane

@@ -14,7 +14,7 @@ private:
     void update() override;
     void release() override;
 
-    platform::SoundPtr _mJingle;
+    platform::SoundPtr _mVandrelIntro;
     double _mShowStartTime = 0;
 };
 

@@ -31,7 +31,7 @@ SelectFighterAppState::SelectFighterAppState(GameContext& game)
 
 void SelectFighterAppState::build() {
     _mSelectFighterMusic = audio().loadStream("game_assets/sounds/figterselectmusic.ogg");
-    _mFightSound = audio().loadSound(START_SOUND_FILE);
+    _mStartBattlePress = audio().loadSound(START_SOUND_FILE);
 
     addMenuBackdrop(_mGame, background());
     addHeader(addIcon(_mGame, midground(), frames::SELECT_HEADER).scaleBy(HEADER_SCALE), BAND_TOP);
@@ -53,7 +53,7 @@ void SelectFighterAppState::update() {
 void SelectFighterAppState::release() {
     stopSoundEffects(audio());
     audio().dispose(_mSelectFighterMusic);
-    audio().dispose(_mFightSound);
+    audio().dispose(_mStartBattlePress);
     _mShake = {};
     _mShop.reset();
 }
@@ -61,7 +61,7 @@ void SelectFighterAppState::release() {
 void SelectFighterAppState::startFight() {
     _mScene.setEnableUI(false);
     audio().stop(musicChannel());
-    audio().play(_mFightSound);
+    audio().play(_mStartBattlePress);
     _mShake = GameScroller::cameraShake(5, 20, 1);
     _mVisitTimers.after(SHAKE_TIME, [this] { changeState(screens::BATTLE); });
 }

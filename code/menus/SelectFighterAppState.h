@@ -18,7 +18,7 @@ private:
     void startFight();
 
     platform::SoundPtr _mSelectFighterMusic;
-    platform::SoundPtr _mFightSound;
+    platform::SoundPtr _mStartBattlePress;
     std::optional<FighterShop> _mShop;
     vandrel::ShakeFunction _mShake; ///< Empty until the fight button is tapped.
 };

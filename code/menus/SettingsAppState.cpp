@@ -60,14 +60,14 @@ SettingsAppState::CheatOverlay SettingsAppState::buildCheatOverlay() {
 }
 
 void SettingsAppState::ShowEnterCheatTextUI() {
-    if (!_mCheatOverlay)
-        _mCheatOverlay.emplace(buildCheatOverlay());
+    if (!_mCheatScreenUI)
+        _mCheatScreenUI.emplace(buildCheatOverlay());
     _mScene.setEnableUI(false);
     _mTextEntryBox =
-        _mCheatOverlay->veil.add<platform::TextBox>(platform::TextBoxStyle{.size = ENTRY_SIZE,
-                                                                           .font = _mGame.settings.GameBaseFont,
-                                                                           .fontSize = ENTRY_FONT_SIZE,
-                                                                           .placeholder = "(ENTER CHEAT CODE)"});
+        _mCheatScreenUI->veil.add<platform::TextBox>(platform::TextBoxStyle{.size = ENTRY_SIZE,
+                                                                            .font = _mGame.settings.GameBaseFont,
+                                                                            .fontSize = ENTRY_FONT_SIZE,
+                                                                            .placeholder = "(ENTER CHEAT CODE)"});
     _mTextEntryBox->setPosition(ENTRY_CENTER);
     setCheatOverlayOpen(true);
 }
@@ -85,8 +85,8 @@ void SettingsAppState::closeCheatOverlay() {
 }
 
 void SettingsAppState::setCheatOverlayOpen(bool open) {
-    _mCheatOverlay->veil.setVisible(open);
-    for (UIElement* button : {&_mCheatOverlay->doneButton, &_mCheatOverlay->closeButton}) {
+    _mCheatScreenUI->veil.setVisible(open);
+    for (UIElement* button : {&_mCheatScreenUI->doneButton, &_mCheatScreenUI->closeButton}) {
         button->getDisplayObject().setVisible(open);
         button->setEnabled(open);
     }

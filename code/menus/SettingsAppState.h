@@ -22,7 +22,7 @@ private:
     };
 
     void build() override;
-    void release() override { _mCheatOverlay.reset(); }
+    void release() override { _mCheatScreenUI.reset(); }
 
     vandrel::UIElement& addLabelledButton(std::string name, std::string label, platform::Vec2 center,
                                           std::function<void()> action);
@@ -33,7 +33,7 @@ private:
     void setCheatOverlayOpen(bool open);
 
     StartScreenAppState& _mStartScreen;
-    std::optional<CheatOverlay> _mCheatOverlay;
+    std::optional<CheatOverlay> _mCheatScreenUI;
     platform::Handle<platform::TextBox> _mTextEntryBox;
 };
 

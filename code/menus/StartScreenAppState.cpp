@@ -37,7 +37,7 @@ StartScreenAppState::StartScreenAppState(GameContext& game)
       _mAdTimers(game.platform.timers()) {}
 
 void StartScreenAppState::playStartSound() {
-    audio().play(_mStartSound);
+    audio().play(_mPlayButtonPressed);
 }
 
 void StartScreenAppState::build() {
@@ -83,7 +83,7 @@ void StartScreenAppState::addPlayButton() {
 void StartScreenAppState::playTitleMusic() {
     if (!_mGameTitleMusic) {
         _mGameTitleMusic = audio().loadStream("game_assets/sounds/titlemusic.ogg");
-        _mStartSound = audio().loadSound(START_SOUND_FILE);
+        _mPlayButtonPressed = audio().loadSound(START_SOUND_FILE);
     }
     if (!audio().isPlaying(musicChannel()))
         audio().play(_mGameTitleMusic, {.channel = musicChannel(), .loopCount = platform::FOREVER});

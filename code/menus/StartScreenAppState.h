@@ -24,7 +24,7 @@ private:
     void startGame();
 
     platform::SoundPtr _mGameTitleMusic;
-    platform::SoundPtr _mStartSound;
+    platform::SoundPtr _mPlayButtonPressed;
     platform::TimerScope _mAdTimers; ///< An ad comes even when the player has already moved on.
 };
 

@@ -26,10 +26,10 @@ public:
     static constexpr double START_DISTANCE = 1000;
 
     FlyIn(DisplayObject& plate, Vec2 target)
-        : _mPlate(plate), _mTarget(target), _mOriginalDistance(FADE_START_X - target.x) {}
+        : _mPlate(plate), _mTargetPos(target), _mOriginalDistance(FADE_START_X - target.x) {}
 
     void operator()(double dt) {
-        const double distance = EngineMath::distance(_mPlate->position(), _mTarget);
+        const double distance = EngineMath::distance(_mPlate->position(), _mTargetPos);
         const double step = distance / ARRIVE_TIME * dt;
         if (!_mTravelSlowSpeed && distance > ARRIVAL_DISTANCE) {
             _mPlate->translate({-step, 0}).setAlpha(1 - distance / _mOriginalDistance);
@@ -47,7 +47,7 @@ private:
     static constexpr double DRIFT_FACTOR = 1.03;
 
     platform::Handle<DisplayObject> _mPlate;
-    Vec2 _mTarget;
+    Vec2 _mTargetPos;
     double _mOriginalDistance;
     std::optional<double> _mTravelSlowSpeed;
 };
@@ -75,7 +75,7 @@ void addBattlePictures(GameSceneManager& scenes, const EnvironmentMap& map, Grou
 
 LoadingResourceUI::LoadingResourceUI(GameContext& game, const std::string& name, const LoadingScreenContent& content)
     : _mGame(game), _mScene(*game.engine.scenes.getActiveScene()),
-      _mStartingText(content.text.empty() ? "Loading..." : content.text), _mTimers(game.platform.timers()) {
+      _mStartingText(content.text.empty() ? "Loading..." : content.text), _mLoadingUpdateTimer(game.platform.timers()) {
     if (name.empty())
         throw EngineError("CreateLoadingResourceUIException: Unable to create loading screen. No name given! Please "
                           "specify Unique name in project");
@@ -91,11 +91,13 @@ LoadingResourceUI::LoadingResourceUI(GameContext& game, const std::string& name,
     if (content.fighter && content.stage)
         addBattlePictures(game.engine.scenes, map, group, *content.fighter, *content.stage);
 
-    _mText = group.add<platform::Text>(_mStartingText, platform::TextStyle{.font = game.settings.GameBaseFont,
-                                                                           .size = FONT_SIZE,
-                                                                           .align = platform::TextAlign::Right});
-    _mText->setAnchor(platform::TOP_LEFT).setPosition(Vec2{W, H} - _mText->size() - TEXT_MARGIN);
-    _mTimers.every(DOT_INTERVAL, [this] { addDot(); });
+    _mLoadScreenUIText =
+        group.add<platform::Text>(_mStartingText, platform::TextStyle{.font = game.settings.GameBaseFont,
+                                                                      .size = FONT_SIZE,
+                                                                      .align = platform::TextAlign::Right});
+    _mLoadScreenUIText->setAnchor(platform::TOP_LEFT)
+        .setPosition(Vec2{W, H} - _mLoadScreenUIText->size() - TEXT_MARGIN);
+    _mLoadingUpdateTimer.every(DOT_INTERVAL, [this] { addDot(); });
 }
 
 LoadingResourceUI::~LoadingResourceUI() {
@@ -105,8 +107,8 @@ LoadingResourceUI::~LoadingResourceUI() {
 }
 
 void LoadingResourceUI::addDot() {
-    if (_mText)
-        _mText->setText(getText().find("...") == std::string::npos ? getText() + '.' : _mStartingText);
+    if (_mLoadScreenUIText)
+        _mLoadScreenUIText->setText(getText().find("...") == std::string::npos ? getText() + '.' : _mStartingText);
 }
 
 std::unique_ptr<LoadingResourceUI> CreateLoadingResourceUI(GameContext& game, const std::string& name,

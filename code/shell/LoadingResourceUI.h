@@ -23,7 +23,7 @@ public:
     ~LoadingResourceUI();
 
     vandrel::UIElement& element() const { return *_mElement; }
-    const std::string& getText() const { return _mText->text(); }
+    const std::string& getText() const { return _mLoadScreenUIText->text(); }
 
 private:
     void addDot();
@@ -32,8 +32,8 @@ private:
     vandrel::Scene& _mScene;
     std::string _mStartingText;
     platform::Handle<vandrel::UIElement> _mElement;
-    platform::Handle<platform::Text> _mText;
-    platform::TimerScope _mTimers;
+    platform::Handle<platform::Text> _mLoadScreenUIText;
+    platform::TimerScope _mLoadingUpdateTimer;
 };
 
 /// Makes the loading screen in the active scene's UI, hidden.

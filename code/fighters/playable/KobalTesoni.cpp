@@ -29,7 +29,7 @@ public:
                 .setPosition({ROW_START + i * SPACING, fighter().getPosition().y})
                 .setScale({i % 2 == 0 ? SCALE : -SCALE, SCALE})
                 .setVisible(false);
-            _mParticles.emplace_back(particle);
+            _mParticleObject.emplace_back(particle);
         }
         play(SPECIAL_MOVE_SOUND);
     }
@@ -51,13 +51,13 @@ private:
 
     void strike() {
         knockDownOthers();
-        for (const auto& particle : _mParticles) {
+        for (const auto& particle : _mParticleObject) {
             particle->setVisible(true);
             particle->play();
         }
     }
 
-    std::vector<platform::Handle<platform::Sprite>> _mParticles;
+    std::vector<platform::Handle<platform::Sprite>> _mParticleObject;
 };
 
 class KobalTesonniFighter final : public PlayableFighter {

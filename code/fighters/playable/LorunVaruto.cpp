@@ -43,8 +43,8 @@ public:
         // The picture is stored on its side.
         platform::Sprite& spikes = addEffect(GROUND_SPIKES_EFFECT);
         spikes.setRotation(90).setAnchor(platform::BOTTOM_CENTER).scaleBy(SPIKES_SCALE).setPosition(SPIKES_START);
-        _mSpikes = addWaitingObject(spikes);
-        _mSpikes->setUpdate([&spikes](double) { raiseSpikes(spikes); });
+        _mGroundSpikes = addWaitingObject(spikes);
+        _mGroundSpikes->setUpdate([&spikes](double) { raiseSpikes(spikes); });
     }
 
     ~GroundSpikes() override {
@@ -63,7 +63,7 @@ public:
             shakeAndDrain(dt);
         }
         if (frame() == STRIKE_FRAME) {
-            release(*_mSpikes);
+            release(*_mGroundSpikes);
             knockDownOthers();
         }
     }
@@ -77,7 +77,7 @@ private:
 
     platform::Handle<platform::Rectangle> _mDarkScreen;
     platform::Handle<platform::Group> _mRageDarkOriginalParent;
-    platform::Handle<GameObject> _mSpikes;
+    platform::Handle<GameObject> _mGroundSpikes;
     double _mFadeToBlack = 1;
 };
 

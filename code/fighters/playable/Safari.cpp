@@ -27,9 +27,10 @@ const Character CHARACTER{
 /// One of the super move's two runs.
 class ElectricHair final : public SuperMove {
 public:
-    explicit ElectricHair(const Performer& performer) : SuperMove(performer), _mBlast(addEffect(ELECTRIC_HAIR_EFFECT)) {
+    explicit ElectricHair(const Performer& performer)
+        : SuperMove(performer), _mElectricHair(addEffect(ELECTRIC_HAIR_EFFECT)) {
         const Vec2 head = fighter().getPosition() + Vec2{0, BELOW_FRAME_TOP - sprite().height()};
-        _mBlast->setAnchor(ROOT_OF_BLAST)
+        _mElectricHair->setAnchor(ROOT_OF_BLAST)
             .setScale({fighter().forward(SCALE).x, SCALE})
             .setPosition(head + fighter().forward(DISTANCE_AHEAD))
             .setVisible(false);
@@ -39,9 +40,9 @@ public:
     void run(double, FighterActor*) override {
         keepRageEmpty();
         if (frame() > LAST_BLAST_FRAME) {
-            _mBlast->setVisible(false);
-            _mBlast->pause();
-        } else if (frame() >= STRIKE_FRAME && !_mBlast->isVisible()) {
+            _mElectricHair->setVisible(false);
+            _mElectricHair->pause();
+        } else if (frame() >= STRIKE_FRAME && !_mElectricHair->isVisible()) {
             strike();
         }
     }
@@ -55,14 +56,14 @@ private:
     static constexpr double BELOW_FRAME_TOP = 30;
 
     void strike() {
-        _mBlast->setVisible(true);
-        _mBlast->play();
+        _mElectricHair->setVisible(true);
+        _mElectricHair->play();
         for (FighterActor* other : others())
             if (EngineMath::dotProduct(other->getPosition() - fighter().getPosition(), fighter().forward(1)) > 0)
                 knockDownIfUp(*other);
     }
 
-    platform::Handle<platform::Sprite> _mBlast;
+    platform::Handle<platform::Sprite> _mElectricHair;
 };
 
 class SafariFighter final : public PlayableFighter {

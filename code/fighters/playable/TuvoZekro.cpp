@@ -24,11 +24,11 @@ const Character CHARACTER{
 class FireBird final : public SuperMove {
 public:
     explicit FireBird(const Performer& performer)
-        : SuperMove(performer), _mPicture(addEffect(FIRE_BIRD_EFFECT)), _mBird(addWaitingObject(*_mPicture)) {
+        : SuperMove(performer), _mPicture(addEffect(FIRE_BIRD_EFFECT)), _mFireBird(addWaitingObject(*_mPicture)) {
         _mPicture->setAnchor(PIVOT).setScale({-SCALE, SCALE}).setPosition(fighter().getPosition() - Vec2{0, HEIGHT});
         _mPicture->play();
-        _mBird->setFacingDirection(fighter().getFacingDirection());
-        _mBird->setUpdate([this](double dt) { fly(dt); });
+        _mFireBird->setFacingDirection(fighter().getFacingDirection());
+        _mFireBird->setUpdate([this](double dt) { fly(dt); });
         play(SPECIAL_MOVE_SOUND);
         fighter().setEnableEffectPartUpdate(false);
     }
@@ -40,10 +40,10 @@ public:
 
     void run(double, FighterActor* victim) override {
         keepRageEmpty();
-        fighter().getCollisionPart(EP_ARM)->setPosition(_mBird->getPosition());
+        fighter().getCollisionPart(EP_ARM)->setPosition(_mFireBird->getPosition());
         if (frame() >= RELEASE_FRAME) {
             sprite().setTimeScale(frame() < FOLLOW_THROUGH_FRAME ? RELEASE_PACE : FOLLOW_THROUGH_PACE);
-            release(*_mBird);
+            release(*_mFireBird);
         }
         if (victim && victim->isActiveInScene()) {
             wound(*victim, DRAIN);
@@ -75,11 +75,11 @@ private:
         wrapRound();
         if (_mReturnToTuvo)
             fadeTowardsHome();
-        _mBird->translate(_mBird->forward((_mReturnToTuvo ? HOMEWARD_SPEED : OUTWARD_SPEED) * dt));
+        _mFireBird->translate(_mFireBird->forward((_mReturnToTuvo ? HOMEWARD_SPEED : OUTWARD_SPEED) * dt));
     }
 
     void wrapRound() {
-        const bool fliesRight = _mBird->getFacingDirection() == FACING_DIRECTION_RIGHT;
+        const bool fliesRight = _mFireBird->getFacingDirection() == FACING_DIRECTION_RIGHT;
         const bool hasLeft = fliesRight ? _mPicture->x() > RIGHT_EXIT : _mPicture->x() + _mPicture->width() < LEFT_EDGE;
         if (!hasLeft)
             return;
@@ -91,7 +91,7 @@ private:
 
     void fadeTowardsHome() {
         if (performer().fighter &&
-            EngineMath::distance(_mBird->getPosition(), fighter().getPosition()) <= LANDING_DISTANCE) {
+            EngineMath::distance(_mFireBird->getPosition(), fighter().getPosition()) <= LANDING_DISTANCE) {
             _mPicture->setFrame(LANDING_FRAME);
             _mPicture->scaleBy(LANDING_SHRINK);
         }
@@ -99,7 +99,7 @@ private:
     }
 
     platform::Handle<platform::Sprite> _mPicture;
-    platform::Handle<GameObject> _mBird;
+    platform::Handle<GameObject> _mFireBird;
     bool _mReturnToTuvo = false;
 };
 
