@@ -112,11 +112,18 @@ CollisionAnimations kenya() {
     };
 }
 
+/// A slide outruns the victim that it pushes, and would strike it eight times over on its way across the stage. So
+/// after its first stretch it passes underneath everybody.
+KeyFrames slide() {
+    constexpr PartOffset UNDERFOOT{0, 350, 0};
+    return {keyFrame(1, {}, {}, {35, 105, -85}), keyFrame(4, UNDERFOOT, UNDERFOOT, UNDERFOOT)};
+}
+
 CollisionAnimations egypt() {
     return {
-        {"PUNCH", hand(4, 7, {35, 5, -90})},
-        {"KICK", foot(4, 7, {40, 0, -108})},
-        {"SLIDE", foot(1, 10, {35, 105, -85})},
+        {"PUNCH", hand(6, 7, {28, 5, -90})},
+        {"KICK", foot(6, 7, {32, 0, -108})},
+        {"SLIDE", slide()},
         {"DASHFOREWARD", hand(1, 4, {70, 35, -90})},
         {"COMBOSEQ1", foot(4, 7, {58, 0, -98})},
         // Any longer, and the rising foot would catch its victim again and push it out of the finisher's reach.

@@ -41,6 +41,18 @@ TEST(KnockDown, ADashPushesItsVictimAndKeepsItOutOfPlayFor800Milliseconds) {
     }
 }
 
+TEST(KnockDown, ASlideLandsFromAsFarAsABossStartsOneButDoesNotDragItsVictimAcrossTheStage) {
+    for (const double distance : {100, 150, 250}) {
+        SCOPED_TRACE(distance);
+        Ring ring(EGYPT_SEKHORA);
+        ring.addOpponent(MUMMY_WARRIOR, distance);
+        ring.tapKeysOf("SLIDE");
+        ring.finishMove(ring.player);
+        EXPECT_GE(ring.hits.size(), 1u);
+        EXPECT_LE(ring.hits.size(), 3u);
+    }
+}
+
 TEST(KnockDown, ABossesDashFloorsAPlayerWhoBlocksAndThePlayerGetsUpAgain) {
     Ring ring(GHANA_TESONA);
     FighterActor& boss = ring.addOpponent(NIGERIA_WEMBARA, 400);
