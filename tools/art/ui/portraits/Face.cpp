@@ -8,6 +8,7 @@ constexpr double TURN = 16;
 constexpr double HEAD_RADIUS = 76;
 /// The tip of the nose stands out from the face, so it moves farther.
 constexpr double NOSE_TURN = 5;
+constexpr double NOSE_LENGTH = 46;
 
 constexpr Colour MOUTH_INSIDE = rgb(0x4a0e16);
 constexpr Colour TONGUE = rgb(0xc8505a);
@@ -53,12 +54,20 @@ void modelSkin(Canvas& canvas, Colour skin) {
 
 /// `side` is 1 for the eye on the right of the picture and -1 for the other.
 void eye(Canvas& canvas, const Features& features, const Expression& expression, double side) {
-    const auto sided = [side](const Shape& shape) { return onHead(shape.placed({.mirrored = side < 0})); };
+    constexpr Vec2 MIDDLE{33, -2};
+    const auto sided = [&](const Shape& shape) {
+        const Shape fitted = shape.mapped([&](Vec2 point) {
+            const Vec2 offset = point - MIDDLE;
+            return MIDDLE + Vec2{features.eyeSpread, 0} +
+                   turned({offset.x * features.eyeSize.x, offset.y * features.eyeSize.y}, -features.eyeSlant);
+        });
+        return onHead(fitted.placed({.mirrored = side < 0}));
+    };
     const double frown = expression.frown;
     const double lift = expression.browLift;
     const Points brow{{10, -20 + 9 * frown - lift},
-                      {28, -26 + 3 * frown - lift},
-                      {47, -29 - frown - lift},
+                      {28, -26 + 3 * frown - lift - features.browArch / 2},
+                      {47, -29 - frown - lift - features.browArch},
                       {62, -20 - 3 * frown - lift}};
     canvas.fill(sided(blob({brow[0], brow[1], brow[2], {58, -8}, {50, 4}, {30, 0}, {13, 6}})),
                 shadowOn(features.skin).withAlpha(0.6));
@@ -75,7 +84,7 @@ void eye(Canvas& canvas, const Features& features, const Expression& expression,
             sided(blob({inner, inner, upperLid[1], upperLid[2], outer, outer, {43, lowerY}, {27, lowerY}}));
         canvas.stroke(white, INK, 2.6);
         canvas.clipped(white, [&] {
-            const Vec2 iris = sided(circle({33, -2}, 1)).bounds().center() + expression.gaze;
+            const Vec2 iris = sided(circle(MIDDLE, 1)).bounds().center() + expression.gaze;
             canvas.flood(EYE_WHITE);
             canvas.fill(circle(iris, 9.4), INK);
             canvas.fill(circle(iris, 8), wash(iris.y - 6, iris.y + 8,
@@ -101,7 +110,7 @@ void nose(Canvas& canvas, const Features& features) {
     const auto shaped = [&](const Shape& shape) {
         return onHead(shape.mapped([&](Vec2 point) {
             const double standingOut = smoothStep(0, 34, point.y) * (1 - smoothStep(4, 24, std::abs(point.x)));
-            return Vec2{point.x * features.nose + NOSE_TURN * standingOut, point.y};
+            return Vec2{point.x * features.nose + NOSE_TURN * standingOut, point.y * features.noseLength};
         }));
     };
     const Colour shadow = shadowOn(features.skin);
@@ -232,7 +241,11 @@ void paintFeatures(Canvas& canvas, const Features& features, const Expression& e
         eye(canvas, features, expression, side);
     if (std::abs(expression.frown) > 0.5)
         canvas.fill(onHead(brushStroke({{6, -32}, {4, -22}, {5, -11}}, 2.6).withMirrorImage()), INK.withAlpha(0.6));
-    mouth(canvas, features, shapeOf(expression.mouth));
+    MouthShape lips = shapeOf(expression.mouth);
+    lips.left.x *= features.mouthWidth;
+    lips.right.x *= features.mouthWidth;
+    // The mouth follows the nose part of the way.
+    canvas.placed({{0, NOSE_LENGTH * 0.7 * (features.noseLength - 1)}}, [&] { mouth(canvas, features, lips); });
     nose(canvas, features);
 }
 

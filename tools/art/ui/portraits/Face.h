@@ -22,6 +22,12 @@ struct Features {
     double nose = 1;                      ///< Its width as a share of the usual one.
     double lips = 1;                      ///< Their fullness, likewise.
     double browWidth = 10;
+    double browArch = 0; ///< How much higher than usual the brows peak.
+    Vec2 eyeSize = {1, 1};
+    double eyeSpread = 0;  ///< How much further than usual each eye lies from the nose.
+    double eyeSlant = 0;   ///< Degrees by which the outer corners rise.
+    double noseLength = 1; ///< This and the next as shares of the usual measures.
+    double mouthWidth = 1;
     double liner = 0;   ///< How far the eyes' lines are drawn out towards the temples.
     double creases = 1; ///< The strength of the lines about the eyes and the mouth.
 };

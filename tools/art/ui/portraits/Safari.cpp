@@ -74,7 +74,17 @@ void beardAndCirclet(Canvas& canvas) {
 } // namespace
 
 Sitter safariSitter() {
-    return {.features = {.skin = rgb(0x8e5636), .iris = rgb(0x22b8f0), .jaw = -1, .nose = 0.88, .browWidth = 11.5},
+    return {.features = {.skin = rgb(0x8e5636),
+                         .iris = rgb(0x22b8f0),
+                         .jaw = -1,
+                         .nose = 0.8,
+                         .lips = 0.75,
+                         .browWidth = 11.5,
+                         .browArch = 5,
+                         .eyeSize = {0.92, 1},
+                         .eyeSpread = -3,
+                         .eyeSlant = 4,
+                         .noseLength = 1.08},
             .expression = {.mouth = Mouth::Firm, .frown = 1.25, .browLift = -2, .eyes = 0.9},
             .headSize = {1.04, 1.04},
             .neck = 1.05,

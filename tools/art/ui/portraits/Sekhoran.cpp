@@ -61,8 +61,20 @@ void headcloth(Canvas& canvas) {
 } // namespace
 
 Sitter sekhoranSitter() {
-    return {.features = {.skin = rgb(0xb27040), .jaw = -2, .nose = 0.82, .browWidth = 7.5, .liner = 13, .creases = 0.7},
-            .expression = {.mouth = Mouth::Firm, .frown = 0.5, .browLift = 1, .eyes = 0.88},
+    return {.features = {.skin = rgb(0xbe7c48),
+                         .jaw = 1,
+                         .nose = 0.72,
+                         .lips = 0.72,
+                         .browWidth = 6,
+                         .browArch = 6,
+                         .eyeSize = {1.1, 1},
+                         .eyeSpread = -1,
+                         .eyeSlant = 3,
+                         .noseLength = 1.14,
+                         .mouthWidth = 0.86,
+                         .liner = 13,
+                         .creases = 0.7},
+            .expression = {.mouth = Mouth::Firm, .frown = 0, .browLift = 1, .eyes = 0.68, .gaze = {0, 1.5}},
             .headSize = {1.03, 1},
             .neck = 0.95,
             .top = -150,

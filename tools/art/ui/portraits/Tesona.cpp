@@ -40,8 +40,17 @@ void beardAndCrown(Canvas& canvas) {
 } // namespace
 
 Sitter tesonaSitter() {
-    return {.features = {.skin = rgb(0x8a5030), .jaw = 9, .nose = 1.16, .browWidth = 13},
-            .expression = {.mouth = Mouth::Snarl, .frown = 1.15, .browLift = -2, .eyes = 0.85},
+    return {.features = {.skin = rgb(0x804828),
+                         .jaw = 9,
+                         .nose = 1.36,
+                         .lips = 1.1,
+                         .browWidth = 15,
+                         .browArch = -3,
+                         .eyeSize = {0.84, 0.92},
+                         .eyeSpread = 1,
+                         .noseLength = 0.86,
+                         .mouthWidth = 1.2},
+            .expression = {.mouth = Mouth::Laugh, .frown = 1.15, .browLift = -2, .eyes = 0.85},
             .headSize = {1.17, 1.06},
             .neck = 1.5,
             .shoulders = 1.14,

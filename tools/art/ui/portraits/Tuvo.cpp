@@ -76,8 +76,18 @@ void hair(Canvas& canvas) {
 } // namespace
 
 Sitter tuvoSitter() {
-    return {.features = {.skin = rgb(0x9a5e38), .jaw = -2, .creases = 0.55},
-            .expression = {.mouth = Mouth::Smile, .frown = 0.7, .browLift = 2, .eyes = 1.08},
+    return {.features = {.skin = rgb(0x9a5e38),
+                         .jaw = -4,
+                         .nose = 1.1,
+                         .browWidth = 9,
+                         .browArch = 1,
+                         .eyeSize = {0.94, 1.18},
+                         .eyeSpread = 3,
+                         .eyeSlant = -3,
+                         .noseLength = 0.8,
+                         .mouthWidth = 1.1,
+                         .creases = 0.55},
+            .expression = {.mouth = Mouth::Smile, .frown = 0.1, .browLift = 2, .eyes = 1.08, .gaze = {-2, 0}},
             .headSize = {1.04, 0.96},
             .neck = 0.92,
             .shoulders = 0.94,
