@@ -1,5 +1,6 @@
-// Ghana's particles: gold bursting from the split earth. Ten copies stand 50 units apart, every other one mirrored, so
-// each is only a few thin jets, and together they make a wall that the fighters can still be seen through.
+// Ghana's particles: a cloth of golden light that is woven upwards out of the split earth between tongues of fire.
+// Ten copies stand side by side, every other one mirrored, so the pattern that they cannot help making is that of
+// kente.
 #include "tools/art/effects/Effect.h"
 #include "tools/art/effects/Fire.h"
 #include "tools/art/paint/Noise.h"
@@ -8,65 +9,101 @@ namespace art {
 namespace {
 
 constexpr int FRAMES = 12;
-constexpr int SPARKS = 14;
-constexpr Colour MOLTEN = rgb(0xffc030);
+constexpr int COPIES = 10;
+constexpr double SPACING = 50;
 constexpr double CEILING = 255;
+/// A strip is woven of blocks this high, and rises by two of them in every loop.
+constexpr double BLOCK = 56;
+constexpr Colour MOLTEN = rgb(0xffc030);
+constexpr Colour EMBER = rgb(0xf03c14);
+constexpr Colour VERDANT = rgb(0x20b858);
 
 /// How far through its life something is that starts afresh once in every loop.
 double age(int index, double headStart) {
     return std::fmod(static_cast<double>(index) / FRAMES + headStart, 1.0);
 }
 
-struct Jet {
-    double x = 0;
-    Vec2 throwing; ///< From its root to its tip, at full stretch.
-    double headStart = 0;
-};
-
-void jets(Canvas& fuel, int index) {
-    for (const Jet& jet :
-         {Jet{-12, {-40, -250}, 0}, {8, {62, -215}, 0.5}, {40, {100, -120}, 0.25}, {-45, {-90, -95}, 0.75}}) {
-        const double life = age(index, jet.headStart);
-        const auto at = [&](double share) {
-            return Vec2{jet.x + jet.throwing.x * share * share, -14 + jet.throwing.y * share};
-        };
-        const double tip = smoothStep(-0.15, 0.42, life);
-        const double tail = tip * smoothStep(0.4, 1.05, life);
-        const double width = length(jet.throwing) / 8 * (1 - 0.75 * life * life);
-        fuel.fill(ribbon({at(tail), at(mix(tail, tip, 0.5)), at(tip)}, {width * (1 - life), width, 0.5 * width, 0}),
-                  wash(-CEILING, 0, {WHITE.withAlpha(0.55), WHITE.withAlpha(0.9)}));
+/// A square of weft bars or a diamond, about the middle of its lower edge.
+void block(Canvas& canvas, bool barred) {
+    constexpr double HALF = SPACING / 2;
+    if (barred) {
+        double y = 0;
+        for (const Colour colour : {VERDANT, MOLTEN, EMBER, MOLTEN, VERDANT}) {
+            canvas.fill(box(-HALF, y - BLOCK / 5, HALF, y), colour);
+            y -= BLOCK / 5;
+        }
+        return;
     }
-    fuel.fill(oval({0, -24}, 50, 13), halo({0, -24}, 75, WHITE));
+    canvas.fill(box(-HALF, -BLOCK, HALF, 0), MOLTEN.withAlpha(0.55));
+    for (const auto& [radius, colour] : {std::pair{24.0, SUNLIGHT}, {17, EMBER}, {9, WHITE}})
+        canvas.fill(star({0, -BLOCK / 2}, 2, 1.1 * radius, 0.9 * radius), colour);
 }
 
-void paint(Canvas& canvas, int index) {
-    canvas.stretched({0, -2}, {90, 270},
-                     [&] { canvas.fill(box(-1, -1, 1, -0.02), halo({}, 1, MOLTEN.withAlpha(0.3))); });
+/// Strips whose middles lie halfway between the copies. Mirrored about any copy, they fall on themselves again.
+void weave(Canvas& canvas, int index) {
+    constexpr int STRIPS = 6;
+    for (int strip = 0; strip < STRIPS; ++strip)
+        for (int row = -2; row * BLOCK < CEILING; ++row)
+            canvas.placed({{SPACING * (strip - (STRIPS - 1) / 2.0), -BLOCK * (row + 2 * age(index, 0))}},
+                          [&] { block(canvas, (row + strip) % 2 == 0); });
+}
+
+/// A dome of light. Where the copies overlap they add up to an even wall with soft ends.
+void cloth(Canvas& canvas, int index) {
+    canvas.layer(1, Blend::Over, [&] {
+        weave(canvas, index);
+        canvas.flood(wash(-170, 0, {MOLTEN.withAlpha(0.1), MOLTEN.withAlpha(0.25), SUNLIGHT}));
+        canvas.layer(1, Blend::Keep, [&] {
+            canvas.stretched({}, {140, CEILING}, [&] {
+                canvas.flood(
+                    RadialGradient{{}, 1, evenly({WHITE.withAlpha(0.4), WHITE.withAlpha(0.36), WHITE.withAlpha(0)})});
+            });
+        });
+    });
+}
+
+/// A bed of fire, and two tongues that take turns to leap from it.
+void fuel(Canvas& canvas, int index) {
+    canvas.fill(oval({0, -22}, 70, 22), halo({0, -14}, 100, WHITE));
+    for (const auto& [x, headStart] : {std::pair{-SPACING / 2, 0.0}, {SPACING / 2, 0.5}}) {
+        const double life = age(index, headStart);
+        const double tip = -mix(70, CEILING - 10, smoothStep(-0.1, 0.5, life));
+        const double tail = mix(-14, tip, smoothStep(0.4, 1, life));
+        canvas.fill(ribbon({{x, tail}, {x, mix(tail, tip, 0.5)}, {x, tip}}, {26 * (1 - life), 24, 12, 0}),
+                    WHITE.withAlpha(0.85 - 0.5 * life * life));
+    }
+}
+
+void flames(Canvas& canvas, int index) {
     const Stops gold{
         {0.05, rgb(0xc84010, 0)}, {0.25, rgb(0xe06c10, 0.8)}, {0.5, MOLTEN}, {0.8, rgb(0xffec88)}, {1, WHITE}};
-    blaze(canvas, {gold, {0, -15}, polar(0.8, 360.0 * index / FRAMES)}, [&](Canvas& fuel) { jets(fuel, index); });
+    blaze(canvas, {gold, {0, -15}, polar(0.8, 360 * age(index, 0))}, [&](Canvas& heat) { fuel(heat, index); });
+}
 
+void debris(Canvas& canvas, int index) {
+    constexpr int SPARKS = 7;
     Dice dice(2);
     for (int i = 0; i < SPARKS; ++i) {
         const double life = age(index, static_cast<double>(i) / SPARKS);
-        const Vec2 flight{dice.between(-110, 110), -CEILING * dice.between(0.6, 1)};
+        const Vec2 flight{dice.between(-125, 125), -CEILING * dice.between(0.7, 0.95)};
         spark(canvas, flight * life + Vec2{dice.between(-30, 30), -14}, flight * (-0.07 * life), dice.between(2, 3.6),
               MOLTEN.withAlpha(smoothStep(1, 0.75, life)));
     }
-    for (const auto& [reach, height, size] : {std::tuple{120.0, 205.0, 13.0}, {-84, 120, 9}}) {
-        const double life = age(index, size / 10);
-        splinter(canvas, {{reach * life, -30 - 4 * height * life * (1 - life)}, 400 * life, size}, rgb(0x5c3020),
-                 MOLTEN);
-    }
     canvas.fill(path("M-70 -2 L-48 -12 L-40 -32 L-30 -14 L-24 -20 L-8 -9 L12 -12 L28 -38 L38 -16 L70 -2 Z"),
                 wash(-36, -2, {rgb(0xd8781c), rgb(0x4c2418)}));
+}
+
+void paint(Canvas& canvas, int index) {
+    cloth(canvas, index);
+    flames(canvas, index);
+    debris(canvas, index);
     canvas.erase(box(-170, -2, 170, 0));
 }
 
 std::vector<Placement> sprites(int) {
     std::vector<Placement> row;
-    for (int i = 0; i < 10; ++i)
-        row.push_back({{0.15 * zorvane::W + 50 * i, zorvane::STANDING_LINE}, 0, 2, i % 2 == 1});
+    for (int i = 0; i < COPIES; ++i)
+        row.push_back({{0.15 * zorvane::W + SPACING * i, zorvane::STANDING_LINE}, 0, 2, i % 2 == 1});
     return row;
 }
 

@@ -12,7 +12,7 @@ constexpr int FRAMES = 40;
 /// The part of the frame that can come on screen, from the fighter's feet.
 constexpr Bounds STORM_AREA{-1010, -660, 1010, 80};
 /// His body stands a little behind his position.
-constexpr double BODY_X = -30;
+constexpr double BODY_X = fighters::GROUND_FROM_POSITION.x;
 constexpr double GRAIN = 5;
 constexpr Colour EYE_LIGHT = rgb(0x70f0ff);
 
@@ -23,19 +23,23 @@ double phase(int index, double start, double full, double waning, double end) {
     return smoothStep(start, full, index) * smoothStep(end, waning, index);
 }
 
-/// A figure thirty pixels high is a blur, so he is wrapped in golden light from the first frame.
+/// A figure thirty pixels high can show no detail, so he is a shape of white-hot sand from the first frame to the last.
 void king(Canvas& canvas, int index) {
     using namespace fighters;
-    const Pose summoning =
-        Pose{}.body({0, 150}, -4, 75).arms({-125, -160, Grip::Open}, {125, 160, Grip::Open}).face(Expression::Shout);
+    const Pose guarded = Pose{}.body({0, 146}, 0, 70).arms({-50, -20, Grip::Open}, {50, 130, Grip::Open});
+    const Pose summoning = guarded.body({0, 150}, -4, 85).arms({-115, -150, Grip::Open}, {115, 150, Grip::Open});
     Canvas figure(400, 440);
     const Vec2 feet{200, 420};
     figure.placed({feet}, [&] {
-        paintFighter(figure, zorvane::FighterId::EGYPT_SEKHORA, blend({}, summoning, phase(index, -0.5, 2, 36, 39.5)));
+        paintFighter(figure, zorvane::FighterId::EGYPT_SEKHORA,
+                     blend(guarded, summoning, phase(index, -0.5, 2, 36, 39.5)));
     });
-    const Vec2 corner = Vec2{BODY_X, 0} - feet;
-    canvas.stretched({BODY_X, -190}, {210, 250}, [&] { canvas.flood(halo({}, 1, rgb(0xffe890, 0.95))); });
-    canvas.draw(figure, corner);
+    figure.layer(1, Blend::Atop, [&] { figure.flood(wash(120, feet.y, {WHITE, WHITE, colourAt(SAND, 0.9)})); });
+
+    const Vec2 heart{BODY_X, -180};
+    canvas.stretched(heart, {220, 260}, [&] { canvas.flood(halo({}, 1, colourAt(SAND, 0.5))); });
+    canvas.placed({heart, 11.0 * index}, [&] { canvas.fill(star({}, 9, 260, 70), halo({}, 270, GOLD)); });
+    canvas.outlined(colourAt(SAND, 0.35), 8, [&] { canvas.draw(figure, Vec2{BODY_X, 0} - feet); });
 }
 
 /// A funnel that is `height` high and `radius` wide at the king's head, and narrower at his feet.
@@ -168,7 +172,7 @@ Effect sandstorm() {
     const zorvane::FighterFigure& figure = zorvane::fighterFigure(zorvane::FighterId::EGYPT_SEKHORA);
     const auto& animation = *std::ranges::find(figure.animations, "SUPERMOVE",
                                                [](const auto& candidate) { return candidate.sequence.name; });
-    const auto& sheet = *std::ranges::find(figure.sheets, animation.layout, &zorvane::FighterSheet::layout);
+    const zorvane::FighterSheet& sheet = fighters::sheetOf(figure, *animation.layout);
     return {"sandstorm", &animation, sheet.anchor, alwaysAt({STARTING_PLACE, 0, sheet.scale, sheet.mirrored}),
             FRAMES,      paint};
 }
