@@ -2,6 +2,7 @@
 #include "tools/art/Catalogue.h"
 #include "tools/art/fighters/FighterPainter.h"
 #include "tools/art/fighters/HitBoxes.h"
+#include "tools/art/fighters/motion/Repertoires.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,26 @@ TEST_P(FighterArt, KnockOutEndsOnTheGroundAndGettingUpLeadsFromThereToTheStance)
     EXPECT_LT(lying, standing / 2);
     EXPECT_NEAR(heightOn(GetParam(), getUp.front()), lying, 10);
     EXPECT_NEAR(heightOn(GetParam(), getUp.back()), standing, 15);
+}
+
+// A figure that is too wide for its frame is pushed back into it, and its planted feet would be seen to jump.
+TEST_P(FighterArt, FlinchPunchAndKickFitTheirFramesWithoutMovingTheFeet) {
+    constexpr double UNNOTICED = 16;
+    constexpr int SIDE = 200;
+    constexpr Placement SKETCH{.origin = {SIDE / 2.0, SIDE}, .scale = 0.25};
+    for (const char* name : {"DIZZY", "PUNCH", "KICK"}) {
+        const Performance performance(GetParam(), animationOf(GetParam(), name), repertoireOf(GetParam()).at(name));
+        for (int index = 0; index < std::ssize(performance.frames()); ++index) {
+            const Moment moment = performance.moment(index);
+            Canvas sketch(SIDE, SIDE);
+            sketch.placed(SKETCH, [&] { paintFighter(sketch, GetParam(), moment.pose, moment.air); });
+            const Bounds drawn = paintedBounds(sketch);
+            EXPECT_GT((drawn.xMin - SKETCH.origin.x) / SKETCH.scale, moment.air.room.xMin - UNNOTICED)
+                << name << ' ' << index;
+            EXPECT_LT((drawn.xMax - SKETCH.origin.x) / SKETCH.scale, moment.air.room.xMax + UNNOTICED)
+                << name << ' ' << index;
+        }
+    }
 }
 
 std::string nameOf(const testing::TestParamInfo<FighterId>& info) {

@@ -1,7 +1,7 @@
 #include "tools/art/fighters/FighterPainter.h"
 
+#include "tools/art/fighters/Flourishes.h"
 #include "tools/art/fighters/cast/Character.h"
-#include "tools/art/paint/Noise.h"
 
 #include <stdexcept>
 
@@ -10,7 +10,6 @@ namespace {
 
 /// Pixels round a frame into which a figure may stray before it is fitted.
 constexpr int OVERHANG = 32;
-constexpr double STREAKING_SPEED = 0.5;
 
 /// Where the stretch from `low` to `high` lies once it is inside the limits: its new start, and by how much it shrank.
 struct Fit {
@@ -66,42 +65,6 @@ void paintFitted(Canvas& canvas, zorvane::FighterId id, const Moment& moment, co
     });
 }
 
-void paintSwing(Canvas& canvas, const Points& swing, Colour accent) {
-    const Vec2 aside = turned(unit(swing.back() - swing.front()), 90);
-    const auto fading = [&](Colour colour) {
-        return LinearGradient{swing.front(), swing.back(), {{0, colour.withAlpha(0.1)}, {0.7, colour}}};
-    };
-    canvas.fill(ribbon(swing, {0, 20, 38, 50, 44}), fading(accent.withAlpha(0.7)));
-    canvas.fill(ribbon(swing, {0, 8, 20, 34, 34}), fading(WHITE.withAlpha(0.9)));
-    for (const double offset : {-31.0, 31.0})
-        canvas.fill(brushStroke(swing, 4).moved(aside * offset), fading(WHITE.withAlpha(0.85)));
-}
-
-void paintStreaks(Canvas& canvas, const Moment& moment, Colour accent) {
-    constexpr int STREAKS = 8;
-    Dice dice(static_cast<std::uint32_t>(100 * moment.air.phase));
-    const double behind = moment.speed > 0 ? -1 : 1;
-    for (int streak = 0; streak < STREAKS; ++streak) {
-        const Vec2 head{behind * dice.between(0, 50), -26.0 * (streak + 1) + dice.between(-8, 8)};
-        const Vec2 tail = head + Vec2{behind * dice.between(130, 210) * std::abs(moment.speed), 0};
-        canvas.fill(brushStroke({head, tail}, streak % 2 == 0 ? 7 : 4),
-                    (streak % 2 == 0 ? accent : WHITE).withAlpha(0.75));
-    }
-}
-
-void paintAura(Canvas& canvas, const Canvas& figure, Colour accent, double strength) {
-    const auto silhouette = [&](Colour colour, double spread) {
-        canvas.blurred(spread, [&] {
-            canvas.outlined(colour, spread, [&] { canvas.draw(figure); });
-            canvas.layer(1, Blend::Atop, [&] { canvas.flood(colour); });
-        });
-    };
-    canvas.layer(strength, Blend::Over, [&] {
-        silhouette(accent, 5);
-        silhouette(mix(accent, WHITE, 0.7), 1.6);
-    });
-}
-
 /// Lets whatever has been painted fade out before the edge of `area`.
 void fadeAtEdge(Canvas& canvas, const Bounds& area) {
     constexpr double SOFTNESS = 2;
@@ -127,14 +90,13 @@ void paintMoment(Canvas& canvas, zorvane::FighterId id, const Moment& moment, co
 
     if (moment.pose.aura > 0)
         paintAura(canvas, figure, accent, moment.pose.aura);
-    canvas.placed(space.toPixels, [&] {
-        if (!moment.swing.empty())
-            paintSwing(canvas, moment.swing, accent);
-        if (std::abs(moment.speed) >= STREAKING_SPEED)
-            paintStreaks(canvas, moment, accent);
-    });
+    canvas.placed(space.toPixels, [&] { paintFlourishesBehind(canvas, moment, accent); });
     fadeAtEdge(canvas, space.free);
     canvas.draw(figure);
+    canvas.layer(1, Blend::Over, [&] {
+        canvas.placed(space.toPixels, [&] { paintFlourishesInFront(canvas, moment, accent); });
+        fadeAtEdge(canvas, space.free);
+    });
 }
 
 Bounds paintedBounds(const Canvas& canvas) {

@@ -99,13 +99,13 @@ Moment Performance::moment(int index) const {
     Moment moment{.pose = _mMotion.at(time),
                   .air = {driftAt(index), 1.0 * index / std::ssize(_mFrames), roomAt(index)},
                   .speed = _mMotion.speed};
+    if (!_mStrikes.empty())
+        moment.striker = strikerAt(time, 0);
     for (std::size_t blow = 0; blow < _mStrikes.size(); ++blow) {
         if (_mStrikes[blow].first != index || index == 0)
             continue;
-        for (int step = SWING_STEPS; step >= 0; --step) {
-            const Pose earlier = _mMotion.at(time - (HIT - WOUND) * step / SWING_STEPS);
-            moment.swing.push_back(limbOf(Skeleton(_mBuild, earlier), _mMotion.blows[blow]).end({14, 0}));
-        }
+        for (int step = SWING_STEPS; step >= 0; --step)
+            moment.swing.push_back(strikerAt(time - (HIT - WOUND) * step / SWING_STEPS, blow));
     }
     return moment;
 }
@@ -148,6 +148,11 @@ double Performance::timeAt(double index) const {
     beats.push_back(count - 1 + SETTLING);
     const auto next = std::lower_bound(beats.begin() + 1, beats.end() - 1, index);
     return static_cast<double>(next - beats.begin()) - (*next - index) / (*next - *(next - 1));
+}
+
+Vec2 Performance::strikerAt(double time, std::size_t blow) const {
+    constexpr Vec2 MIDDLE_OF_HAND_OR_FOOT{14, 0};
+    return limbOf(Skeleton(_mBuild, _mMotion.at(time)), _mMotion.blows[blow]).end(MIDDLE_OF_HAND_OR_FOOT);
 }
 
 Vec2 Performance::driftAt(int index) const {

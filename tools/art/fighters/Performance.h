@@ -13,6 +13,7 @@ struct Moment {
     Pose pose;
     Air air{};
     Points swing{};   ///< The way that a blow has just come, ending at the limb; empty unless it lands on this frame.
+    Vec2 striker{};   ///< Where the hand or foot of the first blow is.
     double speed = 0; ///< As `Motion::speed`.
 };
 
@@ -36,6 +37,7 @@ private:
     void findStrikes();
     void aimKeys();
     double timeAt(double index) const;
+    Vec2 strikerAt(double time, std::size_t blow) const;
     Vec2 driftAt(int index) const;
     Bounds roomAt(int index) const;
 

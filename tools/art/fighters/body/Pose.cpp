@@ -59,6 +59,18 @@ Pose Pose::glowing(double strength) const {
     return with(*this, &Pose::aura, strength);
 }
 
+Pose Pose::glinting(double strength) const {
+    return with(*this, &Pose::glint, strength);
+}
+
+Pose Pose::whirling(double strength) const {
+    return with(*this, &Pose::whirl, strength);
+}
+
+Pose Pose::dusty(double spread) const {
+    return with(*this, &Pose::dust, spread);
+}
+
 Pose Pose::moved(Vec2 offset) const {
     return body(hip + offset, lean, turn)
         .feet({nearFoot.ball + offset, nearFoot.pitch}, {farFoot.ball + offset, farFoot.pitch});
@@ -66,7 +78,8 @@ Pose Pose::moved(Vec2 offset) const {
 
 Pose blend(const Pose& from, const Pose& to, double share) {
     Pose pose = share < 0.5 ? from : to;
-    for (double Pose::*field : {&Pose::lean, &Pose::turn, &Pose::curl, &Pose::nod, &Pose::spin, &Pose::aura})
+    for (double Pose::*field : {&Pose::lean, &Pose::turn, &Pose::curl, &Pose::nod, &Pose::spin, &Pose::aura,
+                                &Pose::glint, &Pose::whirl, &Pose::dust})
         pose.*field = mix(from.*field, to.*field, share);
     pose.hip = mix(from.hip, to.hip, share);
     pose.gust = mix(from.gust, to.gust, share);

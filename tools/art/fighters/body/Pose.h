@@ -36,7 +36,10 @@ struct Pose {
     Expression expression = Expression::Calm;
     bool facingAway = false; ///< Halfway through a pivot.
     Vec2 gust{};             ///< Blows hair and cloth; a length of 1 is as strong as their weight.
-    double aura = 0;         ///< From 0 to 1.
+    double aura = 0;         ///< This and the following go from 0 to 1.
+    double glint = 0;        ///< On the limb that is about to strike.
+    double whirl = 0;        ///< The air that a pivot sweeps round.
+    double dust = 0;         ///< How far the dust of a fall has spread. At 1 it has settled.
 
     Pose body(Vec2 newHip, double newLean, double newTurn) const;
     Pose spine(double newCurl, double newNod) const;
@@ -51,6 +54,9 @@ struct Pose {
     Pose pivoted() const;
     Pose blown(Vec2 newGust) const;
     Pose glowing(double strength) const;
+    Pose glinting(double strength) const;
+    Pose whirling(double strength) const;
+    Pose dusty(double spread) const;
     /// The whole body, feet and all.
     Pose moved(Vec2 offset) const;
 };

@@ -105,8 +105,9 @@ Limb legOf(const Build& build, const Pose& pose, const Trunk& trunk, bool near) 
     // A leg that is braced behind the body turns its knee out, towards the viewer, and so looks straighter.
     const double braced =
         smoothStep(0, 45, hip.x - sole.origin.x) * smoothStep(-25, -1, ball.y) * smoothStep(70, 115, pose.hip.y);
-    const Vec2 knee = mix(kneeBetween(hip, sole.origin, THIGH * build.legs, SHIN * build.legs),
-                          mix(hip, sole.origin, 0.5), KNEE_TURN_OUT * braced);
+    Vec2 knee = mix(kneeBetween(hip, sole.origin, THIGH * build.legs, SHIN * build.legs), mix(hip, sole.origin, 0.5),
+                    KNEE_TURN_OUT * braced);
+    knee.y = std::min(knee.y, -JOINT_RADIUS * build.legGirth);
     return {.upper = {hip, knee, build.legGirth},
             .lower = {knee, sole.origin, build.legGirth},
             .end = sole,

@@ -4,16 +4,16 @@
 namespace art::fighters {
 namespace {
 
-constexpr Colour BANDAGE = rgb(0xcfc4a0);
-constexpr Colour STAIN = rgb(0xa4966e);
-constexpr Colour SEAM = rgb(0x4c4030);
+constexpr Colour BANDAGE = rgb(0xd4d8cc);
+constexpr Colour STAIN = rgb(0x8c9890);
+constexpr Colour SEAM = rgb(0x343c40);
 constexpr Colour GHOST_LIGHT = rgb(0x8cffb0);
 constexpr Colour OLD_GOLD = rgb(0x9c8438);
 const Print WINDINGS{{12, 27},
                      {{box(0, 9, 12, 17), STAIN},
                       {box(0, 0, 12, 1.5) + box(0, 8, 12, 9.5) + box(0, 17, 12, 18.5), SEAM.withAlpha(0.8)}}};
 const Fabric WRAPPING{.ground = BANDAGE, .print = WINDINGS};
-const Fabric RAG{.ground = STAIN, .folds = 4, .fringe = 11};
+const Fabric RAG{.ground = rgb(0x4c6c6c), .folds = 4, .fringe = 11};
 
 /// Slants a panel's cloth, as a bandage climbs round a limb.
 Panel wound(Panel panel, double slant) {

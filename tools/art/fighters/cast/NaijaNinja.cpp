@@ -1,12 +1,13 @@
-// A masked night fighter in dark green, with a green, white and green band at the brow and the waist.
+// A masked night fighter in a green that is light enough to be seen in the dark of Lagos, with a green, white and green
+// band at the brow and the waist.
 #include "tools/art/fighters/cast/Character.h"
 
 namespace art::fighters {
 namespace {
 
-constexpr Colour SUIT = rgb(0x2e5648);
-constexpr Colour EMERALD = rgb(0x18a05a);
-constexpr Colour BINDING = rgb(0xc4ccc0);
+constexpr Colour SUIT = rgb(0x3c9858);
+constexpr Colour EMERALD = rgb(0x0c6c40);
+constexpr Colour BINDING = rgb(0xeef2e6);
 const Fabric CLOTH{.ground = SUIT, .folds = 3};
 const Fabric TRICOLOUR{.ground = EMERALD, .print = bands(4.7, {EMERALD, WHITE, EMERALD})};
 const Fabric BINDINGS{.ground = BINDING, .print = bands(2.8, {BINDING, BINDING, rgb(0x6c7c74)})};
@@ -42,7 +43,7 @@ private:
 
     void dressHair(Canvas& canvas, const Skeleton& skeleton) const override {
         paintTails(canvas, skeleton, skeleton.head({-21, -11}), 68, 10,
-                   {.ground = EMERALD, .border = {{7, EMERALD}, {7, WHITE}}});
+                   {.ground = BINDING, .border = {{7, EMERALD}, {7, WHITE}, {7, EMERALD}}});
     }
 
     void dressArm(Canvas& canvas, const Limb& arm) const override { paintBracer(canvas, arm, 0.36, BINDINGS); }
@@ -55,7 +56,7 @@ private:
     void dressTrunk(Canvas& canvas, const Skeleton& skeleton) const override {
         paintSeat(canvas, skeleton.trunk, CLOTH);
         paintCloth(canvas, wrap(skeleton.trunk, {66, -34}, {57, -34}), {LEATHER});
-        paintCloth(canvas, wrap(skeleton.trunk, {112}, {96, 0, 8}, 4), {.ground = EMERALD, .folds = 5});
+        paintCloth(canvas, wrap(skeleton.trunk, {112}, {96, 0, 8}, 4), {.ground = BINDING, .folds = 5});
     }
 
     void dressHips(Canvas& canvas, const Skeleton& skeleton) const override {

@@ -1,44 +1,21 @@
-// The fighters' attacks. Each starts from the fighter's own stance; how far and how high it lands is not said here,
-// but taken from the key frames of its hit box.
+// What all attacks are made of. Each starts from the fighter's own stance; how far and how high it lands is not said
+// in its poses, but taken from the key frames of its hit box.
 #pragma once
 
 #include "tools/art/fighters/motion/Motion.h"
 
 namespace art::fighters {
 
-// With the hands.
-Motion jab(const Pose& stance, Grip grip = Grip::Fist);
-Motion cross(const Pose& stance, Grip grip = Grip::Fist);
-Motion uppercut(const Pose& stance);
-Motion elbow(const Pose& stance);
-/// Both fists, from overhead.
-Motion hammer(const Pose& stance);
-/// One fist, from as high as it reaches. The first frame is a pose of triumph that can be held.
-Motion skyFist(const Pose& stance);
-/// An overhand swing with the whole weight behind it.
-Motion haymaker(const Pose& stance, Grip grip = Grip::Fist);
-
-// With the feet.
-Motion pushKick(const Pose& stance);
-Motion roundhouse(const Pose& stance);
-/// With the front leg, for a fighter who has little room ahead.
-Motion leadKick(const Pose& stance);
-Motion spinKick(const Pose& stance);
-Motion sweep(const Pose& stance);
-Motion flyingKick(const Pose& stance);
-/// Starts and ends in the air.
-Motion diveKick(const Pose& stance);
-Motion backflipKick(const Pose& stance);
-/// A forward somersault that comes down heel first.
-Motion axeFlip(const Pose& stance);
-
-// On the run.
-Motion headButt(const Pose& stance);
-Motion flyingPunch(const Pose& stance, Grip grip = Grip::Fist);
-Motion flyingKnee(const Pose& stance);
-Motion slide(const Pose& stance);
-
+/// From the stance, through the three poses, and back to the stance.
+Motion blow(Striker striker, const Pose& stance, const Pose& wound, const Pose& hit, const Pose& recovering);
+/// Sets a key of its own on a beat, in place of any that is there.
+Motion withKey(Motion motion, const Key& key);
 /// Two blows in one animation.
 Motion oneTwo(Motion first, const Motion& second);
+/// Winds up in half the time and waits there with a glint on the limb, so that the player sees the blow coming. A skip
+/// of `stepBack` makes room for a limb that is longer than the blow's reach.
+Motion telegraphed(Motion motion, double stepBack = 0);
+
+Pose crouched(const Pose& stance);
 
 } // namespace art::fighters

@@ -14,4 +14,11 @@ Pose Motion::at(double time) const {
     return blend(last.pose, next->pose, mix(share, smoothStep(0, 1, share), EASING));
 }
 
+Motion byFrames(std::vector<Key> keys) {
+    const double lastFrame = keys.back().at;
+    for (Key& key : keys)
+        key.at = (key.at - 1) / (lastFrame - 1);
+    return {keys};
+}
+
 } // namespace art::fighters

@@ -17,6 +17,7 @@ enum class Striker { NearHand, FarHand, NearFoot, FarFoot };
 inline constexpr double WOUND = 1;
 inline constexpr double HIT = 2;
 inline constexpr double FOLLOWED = 3;
+inline constexpr double RECOVERING = 3.5;
 inline constexpr double RECOVERED = 4;
 /// A second blow is wound up where the first would have recovered.
 inline constexpr double BEATS_PER_BLOW = 3;
@@ -35,6 +36,9 @@ struct Motion {
 
     Pose at(double time) const;
 };
+
+/// From keys that are set on frame numbers, the last of them on the last frame.
+Motion byFrames(std::vector<Key> keys);
 
 /// By the name of the animation. One that only plays another's frames again needs no motion.
 using Repertoire = std::map<std::string, Motion>;

@@ -1,4 +1,4 @@
-// How fighters stand, walk, give way and fall. Each motion starts from the fighter's own stance.
+// How fighters stand, walk and give way. Each motion starts from the fighter's own stance.
 #pragma once
 
 #include "tools/art/fighters/motion/Motion.h"
@@ -7,25 +7,29 @@ namespace art::fighters {
 
 /// How a stance moves while the fighter waits.
 struct Idling {
-    double bounce = 4;
+    double bounce = 5;
     int bouncesPerLoop = 1;
-    double sway = 3;
-    double armSwing = 5; ///< Degrees.
+    double sway = 4;
+    double armSwing = 7; ///< Degrees, as is the following.
+    double heelLift = 0;
+};
+
+struct Gait {
+    /// How far the game carries the fighter during one cycle of "WALK1", over the length of its legs. A planted foot
+    /// goes back at just that pace.
+    double cycleLength = 0;
+    /// How far the front foot keeps ahead of the rear one on average. From half the cycle's length on, they never pass.
+    double lead = 8;
+    double hipHeight = 148;
+    double bob = 5;
+    double kneeLift = 30;
+    double lean = 4;      ///< Degrees more than in the stance.
+    double armSwing = 14; ///< Degrees, as is the following.
+    double lurch = 0;     ///< The body pitches once in a cycle, and the rear foot drags.
 };
 
 Motion idle(const Pose& stance, const Idling& idling);
-/// The game carries the fighter `cycleLength` (in the pose's measures) during one cycle, and a planted foot goes back
-/// at just that pace.
-Motion walk(const Pose& stance, double cycleLength);
-Motion block(const Pose& stance);
-Motion flinch(const Pose& stance);
+Motion walk(const Pose& stance, const Gait& gait);
 Motion backDash(const Pose& stance);
-/// Off the feet and on to the back.
-Motion knockOut(const Pose& stance);
-Motion getUp(const Pose& stance);
-/// From the back straight to the feet.
-Motion kipUp(const Pose& stance);
-/// A fall by stages, which played backwards is a way of getting up.
-Motion crumple(const Pose& stance);
 
 } // namespace art::fighters

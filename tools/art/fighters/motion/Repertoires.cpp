@@ -1,7 +1,11 @@
 #include "tools/art/fighters/motion/Repertoires.h"
 
 #include "tools/art/fighters/motion/Blows.h"
+#include "tools/art/fighters/motion/Charges.h"
+#include "tools/art/fighters/motion/Kicks.h"
 #include "tools/art/fighters/motion/Movements.h"
+#include "tools/art/fighters/motion/Punches.h"
+#include "tools/art/fighters/motion/Reactions.h"
 #include "tools/art/fighters/motion/SuperMoves.h"
 
 namespace art::fighters {
@@ -10,41 +14,60 @@ namespace {
 using enum Grip;
 using enum zorvane::FighterId;
 
-/// Adds what a fighter does not do in a way of its own. `walkCycle` is its walking speed times the time of "WALK1",
-/// over the length of its legs.
-Repertoire withBasics(Repertoire own, const Pose& stance, const Idling& idling, double walkCycle) {
-    own.insert({{"STANCE", idle(stance, idling)},
-                {"WALK1", walk(stance, walkCycle)},
-                {"DIZZY", flinch(stance)},
-                {"KO", knockOut(stance)},
-                {"GETUP", getUp(stance)}});
-    return own;
+/// How a fighter carries itself between blows.
+struct Bearing {
+    Idling idling;
+    Gait gait;
+    Motion (*flinch)(const Pose& stance);
+    Fall (*fall)(const Pose& stance);
+};
+
+Repertoire fighter(const Pose& stance, const Bearing& bearing, Repertoire attacks) {
+    const Fall fall = bearing.fall(stance);
+    attacks.insert({{"STANCE", idle(stance, bearing.idling)},
+                    {"WALK1", walk(stance, bearing.gait)},
+                    {"DIZZY", bearing.flinch(stance)},
+                    {"KO", fall.down},
+                    {"GETUP", fall.up}});
+    return attacks;
 }
 
-Repertoire hero(Repertoire own, const Pose& stance, const Idling& idling, double walkCycle) {
-    own.insert({{"BLOCK", block(stance)}, {"DASHBACKWARD", backDash(stance)}});
-    return withBasics(std::move(own), stance, idling, walkCycle);
+Repertoire hero(const Pose& stance, const Pose& block, const Bearing& bearing, Repertoire attacks) {
+    attacks.insert({{"BLOCK", {{{0, block.face(Expression::Fierce)}}}}, {"DASHBACKWARD", backDash(stance)}});
+    return fighter(stance, bearing, std::move(attacks));
 }
 
 Repertoire nigeria() {
     // A Dambe boxer's guard: the open hand held out as a shield, and the fist drawn back as a spear.
     const Pose stance =
         Pose{}.body({0, 136}, 8, 52).spine(-8, 0).arms({-48, 92}, {34, 128, Blade}).feet({{-52, 0}, 24}, {{70, 0}});
-    return hero({{"PUNCH", cross(stance)},
+    const Pose block = stance.body({-22, 104}, 14, 40).spine(22, 2).arms({30, 140}, {104, 196, Blade}).heelUp(10);
+    const Bearing bearing{
+        .idling = {.bounce = 6, .sway = 14, .armSwing = 12},
+        .gait = {.cycleLength = 163, .lead = 92, .hipHeight = 131, .bob = 7, .kneeLift = 20, .armSwing = 8},
+        .flinch = twistAway,
+        .fall = sprawlAndKipUp};
+    return hero(stance, block, bearing,
+                {{"PUNCH", cross(stance)},
                  {"KICK", roundhouse(stance)},
-                 {"GETUP", kipUp(stance)},
                  {"DASHFOREWARD", flyingPunch(stance)},
                  {"COMBOSEQ1", oneTwo(jab(stance, Blade), spinKick(stance))},
                  {"COMBOSEQ2", backflipKick(stance)},
                  {"COMBOSEQ3", axeFlip(stance)},
-                 {"SUPERMOVE", skyLeap(stance)}},
-                stance, {.bounce = 4, .sway = 9, .armSwing = 9}, 163);
+                 {"SUPERMOVE", skyLeap(stance)}});
 }
 
 Repertoire ghana() {
     const Pose stance =
         Pose{}.body({0, 136}, 9, 50).spine(10, -2).arms({-22, 70}, {14, 134}).feet({{-62, 0}}, {{86, 0}});
-    return hero({{"PUNCH", cross(stance)},
+    const Pose block = stance.body({-6, 116}, 20, 14).spine(26, 6).arms({62, 136}, {84, 190});
+    const Bearing bearing{
+        .idling = {.bounce = 6, .sway = 3, .armSwing = 9},
+        .gait = {.cycleLength = 250, .lead = 24, .hipHeight = 141, .bob = 7, .kneeLift = 40, .lean = 7, .armSwing = 22},
+        .flinch = doubleOver,
+        .fall = sprawl};
+    return hero(stance, block, bearing,
+                {{"PUNCH", cross(stance)},
                  {"KICK", pushKick(stance)},
                  {"DASHFOREWARD", headButt(stance)},
                  {"COMBOSEQUENCE1", jab(stance)},
@@ -52,80 +75,119 @@ Repertoire ghana() {
                  {"COMBOSEQUENCE3", roundhouse(stance)},
                  {"COMBOSEQUENCE4", uppercut(stance)},
                  {"COMBOSEQUENCE5", hammer(stance)},
-                 {"SUPERMOVE", groundPound(stance)}},
-                stance, {.bounce = 4, .sway = 2, .armSwing = 6}, 250);
+                 {"SUPERMOVE", groundPound(stance)}});
 }
 
 Repertoire kenya() {
     const Pose stance = Pose{}.body({0, 149}, 3, 46).arms({-12, 100}, {24, 138, Blade}).feet({{-42, 0}, 14}, {{60, 0}});
-    return hero({{"PUNCH", oneTwo(jab(stance), cross(stance))},
+    const Pose block =
+        stance.body({-24, 154}, 2, 30).spine(26, 6).arms({50, 156}, {70, 176, Blade}).farLeg({{36, 78}, 60});
+    const Bearing bearing{.idling = {.bounce = 6, .sway = 2, .heelLift = 16},
+                          .gait = {.cycleLength = 222, .hipHeight = 153, .kneeLift = 36, .armSwing = 24},
+                          .flinch = recoil,
+                          .fall = sprawl};
+    return hero(stance, block, bearing,
+                {{"PUNCH", oneTwo(jab(stance), cross(stance))},
                  {"KICK", pushKick(stance)},
-                 {"DASHFOREWARD", flyingPunch(stance, Blade)},
+                 {"DASHFOREWARD", spearLeap(stance)},
                  {"COMBOSEQ1", jab(stance, Blade)},
                  {"COMBOSEQ2", roundhouse(stance)},
                  {"COMBOSEQ3", flyingKick(stance)},
-                 {"COMBOSEQ4", skyFist(stance)}},
-                stance, {.bounce = 4, .sway = 2}, 222);
+                 {"COMBOSEQ4", skyFist(stance)}});
 }
 
 Repertoire egypt() {
     const Pose stance =
         Pose{}.body({0, 147}, 0, 56).spine(-8, 1).arms({-30, 74, Blade}, {36, 158, Blade}).feet({{-44, 0}}, {{64, 0}});
-    Repertoire repertoire = hero({{"PUNCH", jab(stance, Palm)},
-                                  {"KICK", leadKick(stance)},
-                                  {"KO", crumple(stance)},
-                                  {"SLIDE", slide(stance)},
-                                  {"DASHFOREWARD", flyingPunch(stance, Palm)},
-                                  {"COMBOSEQ1", spinKick(stance)},
-                                  {"COMBOSEQ2", roundhouse(stance)},
-                                  {"COMBOSEQ3", diveKick(stance)}},
-                                 stance, {.bounce = 2.5, .sway = 3, .armSwing = 6}, 190);
-    repertoire.erase("GETUP");
-    return repertoire;
+    const Pose block = stance.body({-12, 138}, -2, 12).spine(8, 8).arms({60, 140, Blade}, {84, 196, Blade});
+    const Bearing bearing{
+        .idling = {.bounce = 3, .sway = 5, .armSwing = 9},
+        .gait = {.cycleLength = 190, .lead = 84, .hipHeight = 137, .kneeLift = 14, .lean = 2, .armSwing = 6},
+        .flinch = twistAway,
+        .fall = topple};
+    return hero(stance, block, bearing,
+                {{"PUNCH", jab(stance, Palm)},
+                 {"KICK", leadKick(stance)},
+                 {"SLIDE", slide(stance)},
+                 {"DASHFOREWARD", glide(stance)},
+                 {"COMBOSEQ1", spinKick(stance)},
+                 {"COMBOSEQ2", risingKick(stance)},
+                 {"COMBOSEQ3", diveKick(stance)}});
 }
 
 Repertoire southAfrica() {
     const Pose stance =
         Pose{}.body({0, 148}, 8, 44).spine(12, 0).arms({2, 126}, {32, 150}).feet({{-48, 0}, 30}, {{62, 0}, 10});
-    return hero({{"PUNCH", jab(stance)},
+    const Pose block = stance.body({-10, 130}, 8, 22).spine(28, 10).arms({58, 160}, {78, 172});
+    const Bearing bearing{
+        .idling = {.bounce = 5, .bouncesPerLoop = 2, .sway = 8, .heelLift = 16},
+        .gait = {.cycleLength = 192, .lead = 88, .hipHeight = 138, .bob = 8, .kneeLift = 24, .armSwing = 7},
+        .flinch = recoil,
+        .fall = tumble};
+    return hero(stance, block, bearing,
+                {{"PUNCH", jab(stance)},
                  {"KICK", roundhouse(stance)},
-                 {"GETUP", kipUp(stance)},
                  {"DASHFOREWARD", flyingKnee(stance)},
                  {"COMBOSEQ1", uppercut(stance)},
                  {"COMBOSEQ2", sweep(stance)},
                  {"COMBOSEQ3", flyingKick(stance)},
-                 {"SUPERMOVE", birdThrow(stance)}},
-                stance, {.bounce = 4, .bouncesPerLoop = 2, .sway = 5}, 192);
+                 {"SUPERMOVE", birdThrow(stance)}});
 }
 
 Repertoire ethiopia() {
     const Pose stance =
         Pose{}.body({0, 143}, 1, 56).spine(0, 3).arms({-34, 40}, {14, 112, Palm}).feet({{-52, 0}}, {{68, 0}});
-    return hero({{"PUNCH", cross(stance, Palm)},
+    const Pose block = stance.body({-16, 132}, -4, 50)
+                           .spine(4, 8)
+                           .arms({30, 120, Palm}, {62, 118, Palm})
+                           .glowing(0.5)
+                           .blown({-2, 0.6});
+    const Bearing bearing{.idling = {.bounce = 4, .sway = 5, .armSwing = 10},
+                          .gait = {.cycleLength = 374, .hipHeight = 145, .armSwing = 16},
+                          .flinch = twistAway,
+                          .fall = collapse};
+    return hero(stance, block, bearing,
+                {{"PUNCH", cross(stance, Palm)},
                  {"KICK", pushKick(stance)},
-                 {"DASHFOREWARD", flyingPunch(stance, Palm)},
+                 {"DASHFOREWARD", thunderPalms(stance)},
                  {"COMBOSEQ1", roundhouse(stance)},
                  {"COMBOSEQ2", sweep(stance)},
                  {"COMBOSEQ3", flyingKick(stance)},
                  {"COMBOSEQ4", spinKick(stance)},
-                 {"SUPERMOVE", lockLash(stance)}},
-                stance, {.bounce = 3, .sway = 3, .armSwing = 7}, 374);
+                 {"SUPERMOVE", lockLash(stance)}});
 }
 
 Repertoire zulu() {
     const Pose stance = Pose{}.body({0, 142}, 7, 48).spine(8, 0).arms({-30, 76}, {2, 96}).feet({{-54, 0}}, {{72, 0}});
-    return withBasics({{"PUNCH", haymaker(stance)}, {"KICK", pushKick(stance)}, {"JUMPKICK", flyingKick(stance)}},
-                      stance, {}, 200);
+    const Bearing bearing{
+        .idling = {},
+        .gait = {.cycleLength = 200, .lead = 80, .hipHeight = 134, .bob = 7, .kneeLift = 34, .lean = 6, .armSwing = 9},
+        .flinch = recoil,
+        .fall = sprawl};
+    return fighter(stance, bearing,
+                   {{"PUNCH", telegraphed(haymaker(stance))},
+                    {"KICK", telegraphed(pushKick(stance), 30)},
+                    {"JUMPKICK", flyingKick(stance)}});
 }
 
 Repertoire ashanti() {
     const Pose stance = Pose{}.body({0, 138}, 12, 42).spine(12, -4).arms({0, 108}, {22, 136}).nearLeg({{-54, 0}});
-    return withBasics({{"PUNCH", cross(stance)}, {"KICK", leadKick(stance)}}, stance, {}, 273);
+    const Bearing bearing{.idling = {.sway = 7},
+                          .gait = {.cycleLength = 273, .hipHeight = 144, .bob = 6, .lean = 6, .armSwing = 22},
+                          .flinch = doubleOver,
+                          .fall = collapse};
+    return fighter(stance, bearing,
+                   {{"PUNCH", telegraphed(stampingPunch(stance))}, {"KICK", telegraphed(leadKick(stance))}});
 }
 
 Repertoire masai() {
     const Pose stance = Pose{}.body({0, 148}, 9, 44).arms({-26, 92}, {16, 122}).feet({{-46, 0}, 22}, {{60, 0}});
-    return withBasics({{"PUNCH", jab(stance)}, {"KICK", roundhouse(stance)}}, stance, {.bouncesPerLoop = 2}, 222);
+    const Bearing bearing{.idling = {.bounce = 6, .bouncesPerLoop = 2, .heelLift = 20},
+                          .gait = {.cycleLength = 222, .hipHeight = 152, .bob = 7, .kneeLift = 44, .armSwing = 26},
+                          .flinch = twistAway,
+                          .fall = tumble};
+    return fighter(stance, bearing,
+                   {{"PUNCH", telegraphed(spearHand(stance))}, {"KICK", telegraphed(roundhouse(stance), 30)}});
 }
 
 Repertoire mummy() {
@@ -134,8 +196,12 @@ Repertoire mummy() {
                             .spine(34, -4)
                             .arms({24, 70, Open}, {40, 92, Open})
                             .feet({{-40, 0}, 34}, {{48, 0}});
-    return withBasics({{"PUNCH", haymaker(stance, Open)}, {"KICK", pushKick(stance)}}, stance,
-                      {.bounce = 2, .sway = 6, .armSwing = 7}, 235);
+    const Bearing bearing{
+        .idling = {.bounce = 3, .sway = 9, .armSwing = 10},
+        .gait = {.cycleLength = 235, .lead = 30, .hipHeight = 146, .kneeLift = 18, .armSwing = 8, .lurch = 8},
+        .flinch = doubleOver,
+        .fall = topple};
+    return fighter(stance, bearing, {{"PUNCH", telegraphed(claw(stance))}, {"KICK", telegraphed(punt(stance), 24)}});
 }
 
 Repertoire naijaNinja() {
@@ -144,8 +210,12 @@ Repertoire naijaNinja() {
                             .spine(8, -6)
                             .arms({-64, 50, Blade}, {30, 142, Blade})
                             .feet({{-70, 0}, 20}, {{84, 0}});
-    return withBasics({{"PUNCH", cross(stance, Blade)}, {"KICK", spinKick(stance)}, {"GETUP", kipUp(stance)}}, stance,
-                      {.sway = 6}, 240);
+    const Bearing bearing{
+        .idling = {.sway = 10},
+        .gait = {.cycleLength = 240, .lead = 20, .hipHeight = 120, .bob = 3, .kneeLift = 34, .lean = 12},
+        .flinch = recoil,
+        .fall = sprawlAndKipUp};
+    return fighter(stance, bearing, {{"PUNCH", telegraphed(chop(stance))}, {"KICK", telegraphed(craneKick(stance))}});
 }
 
 } // namespace

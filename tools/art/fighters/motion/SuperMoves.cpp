@@ -1,26 +1,15 @@
 #include "tools/art/fighters/motion/SuperMoves.h"
 
 namespace art::fighters {
-namespace {
 
 using enum Expression;
 using enum Grip;
-
-/// From keys that are set on frame numbers, the last of them on the last frame.
-Motion byFrames(std::vector<Key> keys) {
-    const double lastFrame = keys.back().at;
-    for (Key& key : keys)
-        key.at = (key.at - 1) / (lastFrame - 1);
-    return {keys};
-}
-
-} // namespace
 
 Motion groundPound(const Pose& stance) {
     const Pose flexed =
         stance.body({22, 122}, 4, 72).spine(-8, -6).arms({-50, -186}, {80, 170}).face(Fierce).glowing(0.5);
     const Pose raised =
-        stance.body({22, 134}, -2, 30).spine(-20, -10).arms({168, 262}, {156, 250}).face(Shout).glowing(1);
+        stance.body({22, 124}, 2, 76).spine(-14, -14).arms({-118, -204}, {108, 186}).face(Shout).glowing(1);
     const Pose pounded = stance.body({12, 74}, 58, 14)
                              .spine(22, -26)
                              .arms({14, 10}, {24, 18})
@@ -31,7 +20,8 @@ Motion groundPound(const Pose& stance) {
     const Pose straining = pounded.body({12, 78}, 54, 18).spine(26, -32).face(Fierce).glowing(0.7);
     const Pose roaring = flexed.spine(-16, -16).face(Shout).glowing(0.4);
     return byFrames({{1, stance.face(Fierce)},
-                     {3, flexed.arms({80, 170}, {96, 176})},
+                     {3, flexed.body({22, 110}, 14, 70).spine(16, 4).arms({-50, 20}, {20, 60})},
+                     {4, flexed.arms({-56, -170}, {60, 160})},
                      {5, raised},
                      {6, raised.spine(-26, -12)},
                      {7, pounded},
@@ -90,24 +80,25 @@ Motion skyLeap(const Pose& stance) {
                             .feet({{18, 214}, 56}, {{28, 224}, 50})
                             .face(Fierce)
                             .glowing(0.8);
-    const Pose hovering = balled.body({-16, 268}, 24, 58)
-                              .spine(-26, 4)
-                              .arms({-104, -124, Open}, {84, 172, Open})
-                              .feet({{-142, 296}, 170}, {{-8, 258}, 140})
+    // The last frame is held while her enemies fall, and only its upper half may be painted.
+    const Pose plunging = balled.body({-34, 288}, 52, 58)
+                              .spine(-8, 4)
+                              .arms({-92, -122, Blade}, {50, 44})
+                              .feet({{-30, 232}, 94}, {{-138, 306}, 180})
                               .face(Shout)
                               .glowing(1)
-                              .blown({-1, 2})
+                              .blown({-3, 1.6})
                               .spun(-360);
     return byFrames({{1, stance.moved({-10, 0}).arms(stance.nearArm, {10, 130}).face(Fierce)},
                      {4, coiled},
                      {6, coiled.spine(26, -18)},
                      {7, coiled.body({-20, 124}, 12, 38).arms({30, 150, Blade}, {24, 156, Blade})},
                      {8, launched},
-                     {10, balled.moved({10, -20}).spun(-40)},
-                     {13, balled.moved({-10, 60}).spun(-190)},
-                     {15, balled.moved({-34, 30}).spun(-310)},
-                     {17, hovering.spine(-10, 10)},
-                     {20, hovering.spine(0, 2)}});
+                     {10, balled.moved({30, -20}).spun(-40)},
+                     {13, balled.moved({10, 60}).spun(-190)},
+                     {15, balled.moved({-24, 40}).spun(-300)},
+                     {18, plunging.arms({-70, -110, Blade}, {-20, 70})},
+                     {20, plunging}});
 }
 
 Motion lockLash(const Pose& stance) {

@@ -1,0 +1,78 @@
+#include "tools/art/fighters/motion/Charges.h"
+
+#include "tools/art/fighters/motion/Blows.h"
+
+namespace art::fighters {
+namespace {
+
+using enum Expression;
+using enum Grip;
+using enum Striker;
+
+Motion dash(Striker striker, const Pose& stance, const Pose& hit, const Pose& followed) {
+    const Pose braking = stance.body({8, 118}, 20, 30).heelUp(30).face(Fierce);
+    return {.keys = {{HIT, hit.face(Shout)}, {FOLLOWED, followed.face(Shout)}, {RECOVERING + 0.2, braking}},
+            .blows = {striker},
+            .speed = 1};
+}
+
+} // namespace
+
+Motion headButt(const Pose& stance) {
+    const Pose charging = stance.body({30, 122}, 58, 16).spine(18, 24).arms({-78, -30}, {-52, 10}).face(Fierce);
+    const Pose bounding = charging.feet({{-104, 30}, 90}, {{112, 34}, 10});
+    return {.keys = {{0, charging.body({14, 110}, 48, 24).heelUp(50)},
+                     {0.25, bounding},
+                     {0.5, charging.body({36, 128}, 66, 10).feet({{-110, 58}, 110}, {{62, 0}, 20}).face(Shout)},
+                     {0.75, charging.body({36, 122}, 64, 10).feet({{96, 26}, 20}, {{-76, 14}, 80}).face(Shout)},
+                     {1, stance.body({10, 116}, 28, 34).heelUp(30).face(Fierce)}},
+            .speed = 1};
+}
+
+Motion flyingPunch(const Pose& stance) {
+    const Pose hit =
+        stance.body({24, 124}, 48, -24).spine(0, -16).arms({88, 90}, {-74, -50}).feet({{-130, 16}, 84}, {{92, 26}, 30});
+    return dash(NearHand, stance, hit, hit.body({24, 136}, 60, -30).feet({{-140, 80}, 120}, {{44, 62}, 74}));
+}
+
+Motion spearLeap(const Pose& stance) {
+    const Pose hit = stance.body({24, 134}, 30, 76)
+                         .spine(-6, -10)
+                         .arms({-84, -96, Blade}, {88, 90, Blade})
+                         .feet({{-130, 10}, 80}, {{110, 50}, 30});
+    return dash(FarHand, stance, hit, hit.body({24, 132}, 36, 80).feet({{-170, 96}, 130}, {{176, 50}, -10}));
+}
+
+Motion glide(const Pose& stance) {
+    const Pose hit = stance.body({24, 142}, 24, 78)
+                         .spine(-14, -6)
+                         .arms({-64, -70, Blade}, {84, 90, Palm})
+                         .feet({{-90, 10}, 84}, {{20, 26}, 74})
+                         .glowing(0.5);
+    return dash(FarHand, stance, hit, hit.body({24, 146}, 30, 80).feet({{-104, 34}, 104}, {{-4, 44}, 90}));
+}
+
+Motion thunderPalms(const Pose& stance) {
+    const Pose hit = stance.body({24, 112}, 30, -8)
+                         .spine(0, -12)
+                         .arms({84, 88, Palm}, {104, 104, Palm})
+                         .feet({{-120, 0}, 62}, {{104, 0}})
+                         .glowing(0.6);
+    return dash(NearHand, stance, hit, hit.body({24, 102}, 38, -12).glowing(0.3));
+}
+
+Motion flyingKnee(const Pose& stance) {
+    const Pose hit =
+        stance.body({70, 158}, -4, -4).spine(10, 4).arms({-70, -24}, {84, 160}).feet({{112, 86}, 70}, {{-50, 20}, 84});
+    return dash(NearFoot, stance, hit, hit.body({70, 170}, -12, -12).feet({{112, 102}, 74}, {{-46, 74}, 110}));
+}
+
+Motion slide(const Pose& stance) {
+    const Pose hit = stance.body({12, 40}, -46, 20)
+                         .spine(30, 18)
+                         .arms({-36, -6, Palm}, {104, 150})
+                         .feet({{300, 30}, -66}, {{58, 0}, 24});
+    return dash(NearFoot, stance, hit, hit);
+}
+
+} // namespace art::fighters

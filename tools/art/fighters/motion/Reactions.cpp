@@ -1,0 +1,245 @@
+#include "tools/art/fighters/motion/Reactions.h"
+
+#include <ranges>
+
+namespace art::fighters {
+namespace {
+
+using enum Expression;
+using enum Grip;
+
+Pose lying() {
+    return Pose{}
+        .body({28, 21}, -88, 24)
+        .spine(0, -58)
+        .arms({62, 92, Open}, {96, 84, Open})
+        .feet({{156, 26}, -52}, {{122, 0}, -6})
+        .face(Out);
+}
+
+Pose sittingUp() {
+    return lying()
+        .body({22, 22}, -34, 38)
+        .spine(26, 4)
+        .arms({-42, 4, Palm}, {40, 84, Open})
+        .feet({{140, 14}, -35}, {{104, 0}})
+        .face(Hurt);
+}
+
+Pose kneeling(const Pose& stance) {
+    return stance.body({-2, 78}, 34, 36).spine(20, 4).arms({8, 14}, {10, 60}).heelUp(72).face(Fierce);
+}
+
+Pose prone() {
+    return Pose{}
+        .body({26, 22}, 86, 16)
+        .spine(-4, 34)
+        .arms({-70, -70, Open}, {-40, 100, Open})
+        .feet({{-200, 4}, 160}, {{-112, 70}, 190})
+        .face(Out);
+}
+
+Pose reeling(const Pose& stance) {
+    return stance.body(stance.hip + Vec2{-4, -4}, -24, 64)
+        .spine(-26, -24)
+        .arms({-44, 30, Open}, {66, 128, Open})
+        .farLeg({stance.farFoot.ball + Vec2{-2, 14}, -24})
+        .face(Hurt);
+}
+
+Pose winded(const Pose& stance) {
+    return stance.body(stance.hip + Vec2{-34, -6}, 38, 34)
+        .spine(50, 10)
+        .arms({-52, 36, Open}, {-14, 96, Open})
+        .heelUp(24)
+        .face(Hurt);
+}
+
+Pose rising(const Pose& stance) {
+    return stance.body({0, 108}, 26, 42).spine(14, -2).arms({6, 70}, {34, 96}).heelUp(30).face(Fierce);
+}
+
+/// Snaps into `struck`, hangs there, and comes back to the stance by way of `rallying`.
+Motion flinch(const Pose& stance, const Pose& struck, const Pose& rallying) {
+    return {{{0, blend(stance, struck, 0.8)},
+             {0.15, struck},
+             {0.45, blend(struck, rallying, 0.2)},
+             {0.75, rallying.face(Hurt)},
+             {1.08, stance.face(Fierce)}}};
+}
+
+Motion knockOut(const Pose& stance) {
+    const Pose flung = reeling(stance)
+                           .body({14, 150}, -48, 50)
+                           .spine(-26, -34)
+                           .arms({46, 96, Open}, {84, 112, Open})
+                           .feet({{36, 20}, 44}, {{104, 58}, 6});
+    const Pose falling = flung.body({26, 112}, -84, 36)
+                             .spine(-14, -52)
+                             .arms({112, 150, Open}, {140, 168, Open})
+                             .feet({{120, 76}, -6}, {{134, 128}, -36});
+    const Pose landing = falling.body({28, 32}, -95, 26)
+                             .spine(10, -40)
+                             .arms({126, 160, Open}, {150, 186, Open})
+                             .feet({{132, 96}, -44}, {{98, 134}, -62});
+    const Pose bounced = lying()
+                             .body({28, 38}, -88, 24)
+                             .spine(-12, -54)
+                             .arms({92, 122, Open}, {112, 130, Open})
+                             .feet({{150, 62}, -44}, {{126, 56}, -24});
+    return {{{0, reeling(stance)},
+             {2 / 9.0, flung},
+             {4 / 9.0, falling},
+             {5 / 9.0, landing.dusty(0.2)},
+             {6.4 / 9, bounced.dusty(0.5)},
+             {8 / 9.0, lying().spine(6, -50).dusty(0.85)},
+             {1, lying().dusty(1)}}};
+}
+
+Motion getUp(const Pose& stance) {
+    const Pose gathering =
+        sittingUp().body({14, 42}, 10, 36).arms({-34, -8, Palm}, {34, 58, Open}).feet({{24, 3}, 24}, stance.farFoot);
+    return {{{0, lying()},
+             {2 / 9.0, sittingUp()},
+             {4 / 9.0, gathering},
+             {5.4 / 9, kneeling(stance)},
+             {7.2 / 9, rising(stance)},
+             {1, stance}}};
+}
+
+Motion kipUp(const Pose& stance) {
+    const Pose coiled = lying()
+                            .body({12, 58}, -112, 22)
+                            .spine(40, -34)
+                            .arms({176, 290, Open}, {184, 296, Open})
+                            .feet({{-4, 150}, -130}, {{10, 160}, -120})
+                            .face(Fierce);
+    const Pose sprung = coiled.body({26, 116}, -108, 26)
+                            .spine(-16, -40)
+                            .arms({276, 330, Open}, {270, 326, Open})
+                            .feet({{124, 190}, -20}, {{136, 168}, -10});
+    const Pose arched = sprung.body({18, 124}, -52, 36)
+                            .spine(-30, -14)
+                            .arms({130, 160, Open}, {140, 170, Open})
+                            .feet({{16, 24}, 44}, {{76, 20}, 30});
+    const Pose landed = stance.body({0, 92}, 24, 42).spine(16, 0).arms({44, 84, Open}, {70, 96, Open}).face(Fierce);
+    return {{{0, lying()}, {2.6 / 9, coiled}, {4 / 9.0, sprung}, {5.2 / 9, arched}, {7 / 9.0, landed}, {1, stance}}};
+}
+
+Motion pushUp(const Pose& stance) {
+    const Pose braced = prone()
+                            .body({30, 26}, 66, 20)
+                            .spine(-20, 0)
+                            .arms({-24, 40, Palm}, {10, 56, Palm})
+                            .feet({{-120, 0}, 84}, {{-116, 0}, 84})
+                            .face(Hurt);
+    const Pose onAllFours = braced.body({6, 80}, 76, 22)
+                                .spine(14, 0)
+                                .arms({4, 10, Palm}, {16, 22, Palm})
+                                .feet({{-84, 0}, 80}, {{-50, 4}, 80});
+    return byFrames(
+        {{1, prone()}, {3, braced}, {5, onAllFours}, {7, kneeling(stance)}, {8.5, rising(stance)}, {10, stance}});
+}
+
+/// The last four frames of a fall on to the face.
+Motion landingProne(std::vector<Key> keys) {
+    const Pose slammed = prone().body({26, 30}, 88, 16).spine(-16, 22).feet({{-116, 70}, 180}, {{-84, 116}, 220});
+    keys.insert(keys.end(), {{7, slammed.face(Hurt).dusty(0.25)},
+                             {8, blend(slammed, prone(), 0.4).moved({0, 8}).spine(-18, 10).dusty(0.55)},
+                             {10, prone().dusty(1)}});
+    return byFrames(keys);
+}
+
+} // namespace
+
+Motion recoil(const Pose& stance) {
+    return flinch(stance, reeling(stance),
+                  stance.body(stance.hip + Vec2{-14, -9}, 0, 54).spine(18, 6).arms({4, 84}, {38, 104}));
+}
+
+Motion doubleOver(const Pose& stance) {
+    return flinch(stance, winded(stance),
+                  stance.body(stance.hip + Vec2{-16, -14}, 16, 44).spine(24, -8).arms({-10, 76}, {24, 110}));
+}
+
+Motion twistAway(const Pose& stance) {
+    const Pose struck = stance.body(stance.hip + Vec2{-6, -10}, -18, 88)
+                            .spine(-8, -30)
+                            .arms({-18, 40, Open}, {50, 200, Open})
+                            .farLeg({stance.farFoot.ball, 34})
+                            .face(Hurt);
+    return flinch(stance, struck,
+                  stance.body(stance.hip + Vec2{-14, -14}, 4, 64).spine(16, 10).arms({-20, 60}, {30, 160, Open}));
+}
+
+Fall sprawl(const Pose& stance) {
+    return {knockOut(stance), getUp(stance)};
+}
+
+Fall sprawlAndKipUp(const Pose& stance) {
+    return {knockOut(stance), kipUp(stance)};
+}
+
+Fall tumble(const Pose& stance) {
+    const auto flung = [&](Vec2 hip, double degrees) {
+        return reeling(stance)
+            .body(hip, -8, 40)
+            .spine(-24, -20)
+            .arms({40, 90, Open}, {96, 130, Open})
+            .feet({hip + Vec2{-30, -112}, 70}, {hip + Vec2{44, -108}, 40})
+            .spun(-degrees);
+    };
+    return {landingProne({{1, reeling(stance)},
+                          {2, flung({30, 156}, 34)},
+                          {3, flung({50, 176}, 86)},
+                          {4, flung({44, 176}, 146)},
+                          {5, flung({30, 164}, 204)},
+                          {6, flung({24, 106}, 250)}}),
+            pushUp(stance)};
+}
+
+Fall collapse(const Pose& stance) {
+    const Pose folded = winded(stance)
+                            .body({-30, 150}, 44, 26)
+                            .arms({64, 84, Open}, {80, 96, Open})
+                            .feet({{24, 26}, 50}, {{72, 44}, 30});
+    const Pose onKnees = folded.body({4, 82}, 20, 30)
+                             .spine(20, -10)
+                             .arms({-6, 14, Open}, {14, 30, Open})
+                             .feet({{-76, 0}, 84}, {{-56, 0}, 84});
+    const Pose pitching = onKnees.body({24, 62}, 60, 22)
+                              .spine(0, 0)
+                              .arms({-30, 10, Open}, {10, 40, Open})
+                              .feet({{-96, 8}, 110}, {{-84, 14}, 120});
+    return {landingProne({{1, winded(stance)}, {2.5, folded}, {5, onKnees}, {6, pitching}}), pushUp(stance)};
+}
+
+Fall topple(const Pose& stance) {
+    const auto tilted = [&](double degrees) {
+        constexpr double HEELS_TO_HIPS = 152;
+        const Vec2 heels{mix(10, 156, smoothStep(0, 88, degrees)), 0};
+        const Vec2 hip = heels + polar(HEELS_TO_HIPS, 90 + degrees) + Vec2{0, degrees / 5};
+        return stance.body(hip, -degrees, mix(60, 26, degrees / 88))
+            .spine(-4, -0.62 * degrees)
+            .arms({14 + degrees, 140 + degrees, Blade}, {degrees - 4, 200 + degrees, Blade})
+            .feet({heels + Vec2{-4, 4 + degrees / 4}, -0.7 * degrees},
+                  {heels + Vec2{14, 4 + degrees / 4}, -0.7 * degrees})
+            .face(Out);
+    };
+    Fall fall{byFrames({{1, blend(stance, reeling(stance), 0.25).face(Fierce)},
+                        {2, blend(reeling(stance), tilted(8), 0.6).face(Hurt)},
+                        {3, tilted(14)},
+                        {4, tilted(22)},
+                        {5, tilted(33)},
+                        {6, tilted(47)},
+                        {7, tilted(65)},
+                        {8, tilted(87).dusty(0.3)},
+                        {9, tilted(83).dusty(0.65)},
+                        {10, tilted(88).dusty(1)}}),
+              {}};
+    for (const Key& key : fall.down.keys | std::views::reverse)
+        fall.up.keys.push_back({1 - key.at, key.pose.dusty(0).glowing(0.6 * std::sin(radians(180 * key.at)))});
+    return fall;
+}
+
+} // namespace art::fighters
