@@ -329,10 +329,6 @@ void Physics::setGravity(Vec2 gravity) {
     _mGravity = gravity;
 }
 
-Vec2 Physics::gravity() const {
-    return _mGravity;
-}
-
 void Physics::setDrawMode(PhysicsDrawMode mode) {
     _mDrawMode = mode;
 }

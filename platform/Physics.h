@@ -118,7 +118,6 @@ public:
 
     /// Metres a second squared.
     void setGravity(Vec2 gravity);
-    Vec2 gravity() const;
     void setDrawMode(PhysicsDrawMode mode);
     PhysicsDrawMode drawMode() const;
 

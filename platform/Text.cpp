@@ -49,17 +49,6 @@ void Text::setText(std::string text) {
     layOut();
 }
 
-const TextStyle& Text::style() const {
-    return _mStyle;
-}
-
-void Text::setFontSize(double size) {
-    if (size == _mStyle.size)
-        return;
-    _mStyle.size = size;
-    layOut();
-}
-
 Vec2 Text::size() const {
     return {_mWidth, static_cast<double>(_mRows.size()) * _mStyle.size * LINE_PITCH};
 }

@@ -27,8 +27,6 @@ public:
 
     const std::string& text() const;
     void setText(std::string text);
-    const TextStyle& style() const;
-    void setFontSize(double size);
 
     Vec2 size() const override;
 
