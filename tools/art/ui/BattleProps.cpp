@@ -92,10 +92,10 @@ void hitSplash(Canvas& canvas, double progress) {
         }
         canvas.layer(std::sqrt(flash), Blend::Over, [&] {
             canvas.flood(halo(centre, 76, FLAME_YELLOW));
-            for (const auto& [colour, scale] : {std::pair{FLAME_RED, 1.0}, {FLAME_YELLOW, 0.86}, {WHITE, 0.74}})
+            for (const auto& [colour, scale] : {std::pair{FLAME_RED, 1.0}, {FLAME_YELLOW, 0.88}, {WHITE, 0.6}})
                 canvas.fill(polygon(corners).placed({centre, 0, size * scale}), colour);
             if (progress >= 0.5)
-                canvas.erase(oval(centre, 52 * progress, 70 * progress));
+                canvas.erase(polygon(corners).placed({centre, 180, 1.2 * progress}));
         });
     }
     for (const double angle : {122, 137, 151, 166, 181, 195, 209, 224, 238}) {

@@ -1,16 +1,16 @@
-// A masked night fighter in a green that is light enough to be seen in the dark of Lagos, with a green, white and green
-// band at the brow and the waist.
+// A masked night fighter in green, white and green. The white jacket keeps him in sight in the dark of Lagos, even when
+// his wounds have tinted him red.
 #include "tools/art/fighters/cast/Character.h"
 
 namespace art::fighters {
 namespace {
 
-constexpr Colour SUIT = rgb(0x3c9858);
+constexpr Colour SUIT = rgb(0x4c9c4c);
+constexpr Colour JACKET = rgb(0xdce4d4);
 constexpr Colour EMERALD = rgb(0x0c6c40);
-constexpr Colour BINDING = rgb(0xeef2e6);
 const Fabric CLOTH{.ground = SUIT, .folds = 3};
 const Fabric TRICOLOUR{.ground = EMERALD, .print = bands(4.7, {EMERALD, WHITE, EMERALD})};
-const Fabric BINDINGS{.ground = BINDING, .print = bands(2.8, {BINDING, BINDING, rgb(0x6c7c74)})};
+const Fabric BINDINGS{.ground = EMERALD, .print = bands(2.8, {EMERALD, EMERALD, SUIT})};
 
 constexpr Looks LOOKS{
     .build = {.legs = 1,
@@ -32,18 +32,18 @@ public:
     NaijaNinja() : Character(LOOKS) {}
 
 private:
-    Flesh bodyFlesh() const override { return {SUIT, 0.6}; }
+    Flesh bodyFlesh() const override { return {JACKET, 0.5}; }
 
     void dressBack(Canvas& canvas, const Skeleton& skeleton) const override {
         const Trunk& trunk = skeleton.trunk;
         const Bone staff{trunk.at(LAST_BEARING, 20, -14), trunk.at(LAST_BEARING, 84, 4)};
         paintCloth(canvas, tube(staff, 0, 1.62, {4, 4}),
-                   {.ground = LEATHER, .border = {{4, GOLD}, {18, BINDING}, {4, GOLD}}});
+                   {.ground = LEATHER, .border = {{4, GOLD}, {18, JACKET}, {4, GOLD}}});
     }
 
     void dressHair(Canvas& canvas, const Skeleton& skeleton) const override {
         paintTails(canvas, skeleton, skeleton.head({-21, -11}), 68, 10,
-                   {.ground = BINDING, .border = {{7, EMERALD}, {7, WHITE}, {7, EMERALD}}});
+                   {.ground = JACKET, .border = {{7, EMERALD}, {7, WHITE}, {7, EMERALD}}});
     }
 
     void dressArm(Canvas& canvas, const Limb& arm) const override { paintBracer(canvas, arm, 0.36, BINDINGS); }
@@ -56,7 +56,7 @@ private:
     void dressTrunk(Canvas& canvas, const Skeleton& skeleton) const override {
         paintSeat(canvas, skeleton.trunk, CLOTH);
         paintCloth(canvas, wrap(skeleton.trunk, {66, -34}, {57, -34}), {LEATHER});
-        paintCloth(canvas, wrap(skeleton.trunk, {112}, {96, 0, 8}, 4), {.ground = BINDING, .folds = 5});
+        paintCloth(canvas, wrap(skeleton.trunk, {112}, {96, 0, 8}, 4), {.ground = EMERALD, .folds = 5});
     }
 
     void dressHips(Canvas& canvas, const Skeleton& skeleton) const override {

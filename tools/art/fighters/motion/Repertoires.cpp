@@ -106,7 +106,7 @@ Repertoire egypt() {
         .flinch = twistAway,
         .fall = topple};
     return hero(stance, block, bearing,
-                {{"PUNCH", jab(stance, Palm)},
+                {{"PUNCH", spearHand(stance)},
                  {"KICK", leadKick(stance)},
                  {"SLIDE", slide(stance)},
                  {"DASHFOREWARD", glide(stance)},
