@@ -11,7 +11,6 @@ namespace art {
 namespace {
 
 constexpr Vec2 SUN{70, 205};
-constexpr double GROUND_TOP = 506;
 constexpr double COURT_FOOT = 522; ///< The line on which the court's columns and statues stand.
 constexpr Colour DUST = rgb(0xf8d49c);
 constexpr Colour SANDSTONE = rgb(0xd8a464);

@@ -11,7 +11,6 @@ namespace art {
 namespace {
 
 constexpr Vec2 SUN_BREAK{330, 170};
-constexpr double GROUND_TOP = 506;
 constexpr Colour RAIN_HAZE = rgb(0x7c94a0);
 constexpr Colour TUFF = rgb(0xa85c48);
 constexpr Colour GRANITE = rgb(0x8c8c94);

@@ -11,7 +11,6 @@ namespace art {
 namespace {
 
 constexpr Vec2 SUN{130, 40};
-constexpr double GROUND_TOP = 506;
 constexpr Colour MIST = rgb(0xc4e4d4);
 constexpr Colour CLAY = rgb(0xb0502e);
 constexpr Colour TIMBER = rgb(0x6c4830);

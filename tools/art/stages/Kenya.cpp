@@ -12,7 +12,6 @@ namespace {
 
 constexpr Vec2 SUN{790, 338};
 constexpr double PLAIN_TOP = 409;
-constexpr double GROUND_TOP = 508;
 constexpr Colour OCHRE = rgb(0xa8442a);
 constexpr CelStyle STYLE{
     .depth = 5, .ink = 2, .light = {1, -0.5}, .rim = 0.55, .inkColour = rgb(0x34141e), .rimColour = rgb(0xffb454)};

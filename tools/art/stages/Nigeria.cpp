@@ -13,7 +13,6 @@ namespace {
 
 constexpr Vec2 MOON{830, 96};
 constexpr double FAR_SHORE = 412;
-constexpr double GROUND_TOP = 506;
 constexpr Colour CITY_GLOW = rgb(0xe870c0);
 constexpr Colour LAMPLIGHT = rgb(0xffc858);
 constexpr Colour NEON_PINK = rgb(0xff48b8);

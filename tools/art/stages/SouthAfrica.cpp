@@ -11,7 +11,6 @@
 namespace art {
 namespace {
 
-constexpr double GROUND_TOP = 506;
 constexpr double KERB = 524;
 constexpr Colour PLASTER = rgb(0xf8f0e0);
 constexpr Colour IRON = rgb(0x28343c);

@@ -13,6 +13,8 @@
 namespace art {
 
 inline constexpr double STAGE_LENGTH = 2000;
+/// The far edge of the ground that the fighters stand on.
+inline constexpr double GROUND_TOP = 506;
 
 /// The stretch of sky and middle distance that scrolling can bring into view, with some to spare.
 inline constexpr double VISTA_LEFT = -260;

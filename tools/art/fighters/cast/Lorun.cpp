@@ -1,12 +1,12 @@
 // Kenya: tall and lean, in a red shuka and beads, with long braids dressed in ochre.
+#include "tools/art/Palettes.h"
 #include "tools/art/fighters/cast/Character.h"
 
 namespace art::fighters {
 namespace {
 
-constexpr Colour OCHRE = rgb(0xa8381a);
-constexpr Colour SKY = rgb(0x2a8fd8);
-constexpr Colour ORANGE = rgb(0xff8a1c);
+using namespace palettes::lorun;
+
 const Fabric SHUKA{.ground = rgb(0xe0241e), .print = checks(19, rgb(0x2a1450, 0.5), rgb(0xffb090, 0.5)), .folds = 4};
 const Fabric CAPE{
     .ground = rgb(0xb8181c), .print = bars(5, {rgb(0xb8181c), rgb(0xb8181c), rgb(0x5a1438)}), .folds = 3, .fringe = 5};
@@ -23,7 +23,7 @@ constexpr Looks LOOKS{
               .hips = 0.9,
               .armGirth = 0.9,
               .legGirth = 0.88},
-    .flesh = {rgb(0x7e4a2e)},
+    .flesh = {SKIN},
     .features = {.jaw = 0.88, .length = 1.08, .nose = 0.92, .eyes = 0.92, .brows = 0.85, .scowl = 0.8},
     .accent = rgb(0xff5a3c),
 };

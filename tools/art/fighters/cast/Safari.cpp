@@ -1,13 +1,12 @@
 // Ethiopia: the last boss, in a white shamma with a woven border. His long locks throw lightning.
+#include "tools/art/Palettes.h"
 #include "tools/art/fighters/cast/Character.h"
 
 namespace art::fighters {
 namespace {
 
-constexpr Colour COTTON = rgb(0xfcf8f2);
-constexpr Colour LIGHTNING = rgb(0x6fe4ff);
-constexpr Colour LOCKS = rgb(0x2c2234);
-constexpr Colour GREY_LOCKS = rgb(0x8c90a8);
+using namespace palettes::safari;
+
 const std::vector<Stripe> TIBEB{{2, COTTON}, {4, RED}, {4, GOLD}, {4, rgb(0x149048)}};
 const Fabric SHAMMA{.ground = COTTON, .border = TIBEB, .folds = 4};
 const Fabric TROUSERS{.ground = rgb(0xe6e0e4), .border = {{5, GOLD}}, .folds = 2};
@@ -23,7 +22,7 @@ constexpr Looks LOOKS{
               .hips = 1,
               .armGirth = 1.12,
               .legGirth = 1},
-    .flesh = {rgb(0x985e3a)},
+    .flesh = {SKIN},
     .features = {.jaw = 0.98,
                  .length = 1.06,
                  .nose = 0.9,

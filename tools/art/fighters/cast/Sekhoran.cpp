@@ -1,13 +1,12 @@
 // Egypt: a king in the striped headcloth, white linen, gold and lapis.
+#include "tools/art/Palettes.h"
 #include "tools/art/fighters/cast/Character.h"
 
 namespace art::fighters {
 namespace {
 
-constexpr Colour LAPIS = rgb(0x1c48b8);
-constexpr Colour FAIENCE = rgb(0x26bcae);
-constexpr Colour BRIGHT_GOLD = rgb(0xffc832);
-constexpr Colour LINEN = rgb(0xfffaec);
+using namespace palettes::sekhoran;
+
 const Fabric KILT{
     .ground = LINEN, .print = bars(3.5, {LINEN, rgb(0xe2d6c4)}), .border = {{4, BRIGHT_GOLD}, {2, LAPIS}}};
 const Fabric INLAY{.ground = BRIGHT_GOLD, .print = bands(4.2, {BRIGHT_GOLD, LAPIS, BRIGHT_GOLD, FAIENCE})};
@@ -33,7 +32,7 @@ constexpr Looks LOOKS{
               .hips = 0.92,
               .armGirth = 1,
               .legGirth = 0.95},
-    .flesh = {rgb(0xb27040)},
+    .flesh = {SKIN},
     .features =
         {.jaw = 0.95, .length = 1.02, .nose = 0.85, .lips = 0.85, .eyes = 1, .brows = 0.8, .scowl = 0.7, .liner = 5.5},
     .accent = rgb(0xffd870),

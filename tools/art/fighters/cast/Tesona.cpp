@@ -1,8 +1,11 @@
 // Ghana: short and massive, in kente worn over one shoulder, with a chief's gold.
+#include "tools/art/Palettes.h"
 #include "tools/art/fighters/cast/Character.h"
 
 namespace art::fighters {
 namespace {
+
+using namespace palettes::tesona;
 
 const Print KENTE{{30, 30},
                   {{box(0, 0, 15, 15), GREEN},
@@ -26,7 +29,7 @@ constexpr Looks LOOKS{
               .hips = 1.3,
               .armGirth = 1.42,
               .legGirth = 1.24},
-    .flesh = {rgb(0x965834)},
+    .flesh = {SKIN},
     .features = {.jaw = 1.2, .length = 0.96, .nose = 1.2, .lips = 1.05, .eyes = 0.92, .brows = 1.35, .scowl = 1.3},
     .accent = rgb(0xffc83a),
 };

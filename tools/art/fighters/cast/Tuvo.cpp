@@ -1,14 +1,12 @@
 // South Africa: young and quick, in Ndebele beadwork, with two feathers of his fire bird in his hair.
+#include "tools/art/Palettes.h"
 #include "tools/art/fighters/cast/Character.h"
 
 namespace art::fighters {
 namespace {
 
-constexpr Colour TURQUOISE = rgb(0x12b5c4);
-constexpr Colour PINK = rgb(0xf0407e);
-constexpr Colour YELLOW = rgb(0xffd226);
-constexpr Colour FLAME = rgb(0xff5a14);
-constexpr Colour JET = rgb(0x1e1a2c);
+using namespace palettes::tuvo;
+
 const Print GABLES{{30, 22},
                    {{path("M15 0 L30 11 L15 22 L0 11 Z"), JET},
                     {path("M15 3 L26 11 L15 19 L4 11 Z"), PINK},
@@ -39,7 +37,7 @@ constexpr Looks LOOKS{
               .hips = 0.94,
               .armGirth = 1.02,
               .legGirth = 0.98},
-    .flesh = {rgb(0xa2643c)},
+    .flesh = {SKIN},
     .features = {.jaw = 0.96, .length = 0.95, .nose = 1, .eyes = 1.1, .brows = 1, .scowl = 0.9, .smile = 2.4},
     .accent = rgb(0xff8a24),
 };

@@ -1,12 +1,12 @@
 // Nigeria: an acrobat in indigo adire, her hair dressed high and hung with coral.
+#include "tools/art/Palettes.h"
 #include "tools/art/fighters/cast/Character.h"
 
 namespace art::fighters {
 namespace {
 
-constexpr Colour INDIGO = rgb(0x2a3c9c);
-constexpr Colour RESIST = rgb(0xc4dcff);
-constexpr Colour CORAL = rgb(0xff5230);
+using namespace palettes::wembara;
+
 const Print ADIRE{{36, 36},
                   {{circle({9, 9}, 7.4).withHole(circle({9, 9}, 5)) + circle({9, 9}, 2.4) +
                         circle({27, 27}, 7.4).withHole(circle({27, 27}, 5)) + circle({27, 27}, 2.4),
@@ -28,7 +28,7 @@ constexpr Looks LOOKS{
               .hips = 1.02,
               .armGirth = 0.8,
               .legGirth = 0.9},
-    .flesh = {rgb(0x9c5c38), 0.45},
+    .flesh = {SKIN, 0.45},
     .features = {.jaw = 0.8,
                  .length = 0.92,
                  .nose = 0.82,

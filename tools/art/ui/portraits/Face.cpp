@@ -9,6 +9,7 @@ constexpr double HEAD_RADIUS = 76;
 /// The tip of the nose stands out from the face, so it moves farther.
 constexpr double NOSE_TURN = 5;
 constexpr double NOSE_LENGTH = 46;
+constexpr Vec2 EYE_MIDDLE{33, -2};
 
 constexpr Colour MOUTH_INSIDE = rgb(0x4a0e16);
 constexpr Colour TONGUE = rgb(0xc8505a);
@@ -52,58 +53,67 @@ void modelSkin(Canvas& canvas, Colour skin) {
                 light);
 }
 
-/// `side` is 1 for the eye on the right of the picture and -1 for the other.
-void eye(Canvas& canvas, const Features& features, const Expression& expression, double side) {
-    constexpr Vec2 MIDDLE{33, -2};
-    const auto sided = [&](const Shape& shape) {
+/// Carries what is drawn for the ordinary eye on the right of the picture to one of this face's eyes.
+using EyeFitting = std::function<Shape(const Shape&)>;
+
+EyeFitting eyeFitting(const Features& features, bool mirrored) {
+    return [=](const Shape& shape) {
         const Shape fitted = shape.mapped([&](Vec2 point) {
-            const Vec2 offset = point - MIDDLE;
-            return MIDDLE + Vec2{features.eyeSpread, 0} +
+            const Vec2 offset = point - EYE_MIDDLE;
+            return EYE_MIDDLE + Vec2{features.eyeSpread, 0} +
                    turned({offset.x * features.eyeSize.x, offset.y * features.eyeSize.y}, -features.eyeSlant);
         });
-        return onHead(fitted.placed({.mirrored = side < 0}));
+        return onHead(fitted.placed({.mirrored = mirrored}));
     };
+}
+
+/// With the shadow under it.
+void brow(Canvas& canvas, const Features& features, const Expression& expression, const EyeFitting& fitted) {
     const double frown = expression.frown;
     const double lift = expression.browLift;
-    const Points brow{{10, -20 + 9 * frown - lift},
+    const Points line{{10, -20 + 9 * frown - lift},
                       {28, -26 + 3 * frown - lift - features.browArch / 2},
                       {47, -29 - frown - lift - features.browArch},
                       {62, -20 - 3 * frown - lift}};
-    canvas.fill(sided(blob({brow[0], brow[1], brow[2], {58, -8}, {50, 4}, {30, 0}, {13, 6}})),
+    canvas.fill(fitted(blob({line[0], line[1], line[2], {58, -8}, {50, 4}, {30, 0}, {13, 6}})),
                 shadowOn(features.skin).withAlpha(0.6));
+    const double width = features.browWidth;
+    const Shape hair = fitted(ribbon(line, {0.8 * width, width, 0.85 * width, 1}));
+    canvas.stroke(hair, INK, 2);
+    canvas.fill(hair, features.brows);
+}
 
+void iris(Canvas& canvas, Vec2 centre, Colour colour) {
+    canvas.fill(circle(centre, 9.4), INK);
+    canvas.fill(circle(centre, 8), wash(centre.y - 6, centre.y + 8, {shaded(colour, 0.7), colour, lit(colour, 0.3)}));
+    canvas.fill(circle(centre, 4.2), INK);
+    canvas.fill(circle(centre + Vec2{3.4, -1.6}, 2.3), WHITE);
+}
+
+void eye(Canvas& canvas, const Features& features, const Expression& expression, const EyeFitting& fitted) {
     const double open = expression.eyes;
     const bool beaming = expression.mouth == Mouth::Laugh || expression.mouth == Mouth::Smile;
     const double shutY = beaming ? -7 : 7;
     const Vec2 inner{16, 3};
-    const Vec2 outer{53, -1 - 2 * frown};
-    const Points upperLid{inner, {26, mix(shutY, -9 + 3 * frown, open)}, {42, mix(shutY - 1, -11, open)}, outer};
+    const Vec2 outer{53, -1 - 2 * expression.frown};
+    const Points upperLid{
+        inner, {26, mix(shutY, -9 + 3 * expression.frown, open)}, {42, mix(shutY - 1, -11, open)}, outer};
     if (open > 0) {
         const double lowerY = beaming ? 4 : 7;
         const Shape white =
-            sided(blob({inner, inner, upperLid[1], upperLid[2], outer, outer, {43, lowerY}, {27, lowerY}}));
+            fitted(blob({inner, inner, upperLid[1], upperLid[2], outer, outer, {43, lowerY}, {27, lowerY}}));
         canvas.stroke(white, INK, 2.6);
         canvas.clipped(white, [&] {
-            const Vec2 iris = sided(circle(MIDDLE, 1)).bounds().center() + expression.gaze;
             canvas.flood(EYE_WHITE);
-            canvas.fill(circle(iris, 9.4), INK);
-            canvas.fill(circle(iris, 8), wash(iris.y - 6, iris.y + 8,
-                                              {shaded(features.iris, 0.7), features.iris, lit(features.iris, 0.3)}));
-            canvas.fill(circle(iris, 4.2), INK);
-            canvas.stroke(sided(curve(upperLid)), SHADE.withAlpha(0.25), 9);
-            canvas.fill(circle(iris + Vec2{3.4, -1.6}, 2.3), WHITE);
+            canvas.stroke(fitted(curve(upperLid)), SHADE.withAlpha(0.25), 9);
+            iris(canvas, fitted(circle(EYE_MIDDLE, 1)).bounds().center() + expression.gaze, features.iris);
         });
     }
     Points lashes = upperLid;
     lashes.push_back(outer + Vec2{4 + features.liner, 1 - features.liner / 2});
-    canvas.fill(sided(ribbon(lashes, {2, 4.4, 5.4, 4.6 + features.liner / 4, 0.5})), INK);
-    canvas.fill(sided(brushStroke({{21, 11}, {35, 14}, {50, 9}}, 2.4)),
+    canvas.fill(fitted(ribbon(lashes, {2, 4.4, 5.4, 4.6 + features.liner / 4, 0.5})), INK);
+    canvas.fill(fitted(brushStroke({{21, 11}, {35, 14}, {50, 9}}, 2.4)),
                 shadowOn(features.skin).withAlpha(features.creases));
-
-    const double width = features.browWidth;
-    const Shape browShape = sided(ribbon(brow, {0.8 * width, width, 0.85 * width, 1}));
-    canvas.stroke(browShape, INK, 2);
-    canvas.fill(browShape, features.brows);
 }
 
 void nose(Canvas& canvas, const Features& features) {
@@ -139,8 +149,6 @@ MouthShape shapeOf(Mouth mouth) {
     switch (mouth) {
     case Mouth::Smirk:
         return {{-25, 69}, {31, 62}, 69, 69};
-    case Mouth::Snarl:
-        return {{-29, 73}, {29, 70}, 63, 77, 14};
     case Mouth::Speaking:
         return {{-25, 66}, {25, 66}, 64, 80, 5};
     case Mouth::Smile:
@@ -153,6 +161,15 @@ MouthShape shapeOf(Mouth mouth) {
         break;
     }
     return {{-28, 70}, {28, 70}, 67.5, 67.5};
+}
+
+void mouthCorner(Canvas& canvas, const Features& features, Vec2 corner) {
+    const double out = corner.x > 0 ? 1 : -1;
+    canvas.fill(
+        onHead(brushStroke({corner + Vec2{-out, -6}, corner + Vec2{2.5 * out, -1}, corner + Vec2{2 * out, 6}}, 2.4)),
+        INK.withAlpha(0.7));
+    canvas.fill(onHead(brushStroke({{25 * out, 37}, {corner.x + 4 * out, 48}, {corner.x + 9 * out, corner.y}}, 3)),
+                shadowOn(features.skin).withAlpha(0.8 * features.creases));
 }
 
 void mouth(Canvas& canvas, const Features& features, const MouthShape& shape) {
@@ -193,19 +210,11 @@ void mouth(Canvas& canvas, const Features& features, const MouthShape& shape) {
         cel(canvas, opening, MOUTH_INSIDE, {.depth = 0, .ink = 4}, [&] {
             canvas.fill(onHead(oval({0, bottom + 1}, 17, 9)), TONGUE);
             canvas.fill(onHead(oval({0, top - 12}, 46, 12 + teeth)), EYE_WHITE);
-            if (teeth >= bottom - top)
-                canvas.stroke(onHead(curve({left, {0, mix(top, bottom, 0.55)}, right})), INK.withAlpha(0.55), 1.5);
         });
     }
     canvas.fill(onHead(ribbon(upperEdge, {2.4, 3.4, 3.6, 3.4, 2.4})), INK);
-    for (const Vec2 corner : {left, right}) {
-        const double out = corner.x > 0 ? 1 : -1;
-        canvas.fill(onHead(brushStroke(
-                        {corner + Vec2{-out, -6}, corner + Vec2{2.5 * out, -1}, corner + Vec2{2 * out, 6}}, 2.4)),
-                    INK.withAlpha(0.7));
-        canvas.fill(onHead(brushStroke({{25 * out, 37}, {corner.x + 4 * out, 48}, {corner.x + 9 * out, corner.y}}, 3)),
-                    shadowOn(skin).withAlpha(0.8 * features.creases));
-    }
+    for (const Vec2 corner : {left, right})
+        mouthCorner(canvas, features, corner);
 }
 
 } // namespace
@@ -237,8 +246,11 @@ void paintSkull(Canvas& canvas, const Features& features, const Drawing& marking
 }
 
 void paintFeatures(Canvas& canvas, const Features& features, const Expression& expression) {
-    for (const double side : {-1.0, 1.0})
-        eye(canvas, features, expression, side);
+    for (const bool mirrored : {true, false}) {
+        const EyeFitting fitted = eyeFitting(features, mirrored);
+        brow(canvas, features, expression, fitted);
+        eye(canvas, features, expression, fitted);
+    }
     if (std::abs(expression.frown) > 0.5)
         canvas.fill(onHead(brushStroke({{6, -32}, {4, -22}, {5, -11}}, 2.6).withMirrorImage()), INK.withAlpha(0.6));
     MouthShape lips = shapeOf(expression.mouth);

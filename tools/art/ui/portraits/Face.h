@@ -32,7 +32,7 @@ struct Features {
     double creases = 1; ///< The strength of the lines about the eyes and the mouth.
 };
 
-enum class Mouth { Firm, Smirk, Snarl, Speaking, Smile, Laugh, Sorry };
+enum class Mouth { Firm, Smirk, Speaking, Smile, Laugh, Sorry };
 
 struct Expression {
     Mouth mouth = Mouth::Firm;

@@ -1,13 +1,12 @@
 // Kenya's warrior: long braids dressed in ochre, a beaded collar and a red shuka.
+#include "tools/art/Palettes.h"
 #include "tools/art/paint/Weave.h"
 #include "tools/art/ui/portraits/Sitter.h"
 
 namespace art::ui {
 namespace {
 
-constexpr Colour OCHRE = rgb(0xa8381a);
-constexpr Colour SKY = rgb(0x2a8fd8);
-constexpr Colour ORANGE = rgb(0xff8a1c);
+using namespace palettes::lorun;
 
 void braids(Canvas& canvas) {
     for (const double out : {20.0, 8.0})
@@ -60,7 +59,7 @@ void hair(Canvas& canvas) {
 } // namespace
 
 Sitter lorunSitter() {
-    return {.features = {.skin = rgb(0x683c28),
+    return {.features = {.skin = SKIN,
                          .jaw = -9,
                          .nose = 0.98,
                          .lips = 1.3,

@@ -1,4 +1,5 @@
 // Ethiopia's champion: a mane of locks tipped with lightning, a gold circlet and a white shamma.
+#include "tools/art/Palettes.h"
 #include "tools/art/paint/Weave.h"
 #include "tools/art/ui/Materials.h"
 #include "tools/art/ui/portraits/Sitter.h"
@@ -6,10 +7,7 @@
 namespace art::ui {
 namespace {
 
-constexpr Colour COTTON = rgb(0xfcf8f2);
-constexpr Colour LIGHTNING = rgb(0x6fe4ff);
-constexpr Colour LOCKS = rgb(0x352a40);
-constexpr Colour GREY_LOCKS = rgb(0x8c90a8);
+using namespace palettes::safari;
 
 void mane(Canvas& canvas) {
     constexpr int COUNT = 6;
@@ -74,7 +72,7 @@ void beardAndCirclet(Canvas& canvas) {
 } // namespace
 
 Sitter safariSitter() {
-    return {.features = {.skin = rgb(0x8e5636),
+    return {.features = {.skin = SKIN,
                          .iris = rgb(0x22b8f0),
                          .jaw = -1,
                          .nose = 0.8,

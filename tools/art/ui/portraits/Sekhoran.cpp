@@ -1,13 +1,12 @@
 // Egypt's king: the striped headcloth with its cobra, a plaited beard and a broad collar.
+#include "tools/art/Palettes.h"
 #include "tools/art/ui/Materials.h"
 #include "tools/art/ui/portraits/Sitter.h"
 
 namespace art::ui {
 namespace {
 
-constexpr Colour LAPIS = rgb(0x1c48b8);
-constexpr Colour FAIENCE = rgb(0x26bcae);
-constexpr Colour BRIGHT_GOLD = rgb(0xffc832);
+using namespace palettes::sekhoran;
 
 void striped(Canvas& canvas, const Shape& piece, double rise, double dimming) {
     cel(canvas, piece, BRIGHT_GOLD, PORTRAIT_STYLE, [&] {
@@ -61,7 +60,7 @@ void headcloth(Canvas& canvas) {
 } // namespace
 
 Sitter sekhoranSitter() {
-    return {.features = {.skin = rgb(0xbe7c48),
+    return {.features = {.skin = SKIN,
                          .jaw = 1,
                          .nose = 0.72,
                          .lips = 0.72,

@@ -1,10 +1,13 @@
 // Ghana's brawler: bearded and bull-necked, in kente and a chief's gold.
+#include "tools/art/Palettes.h"
 #include "tools/art/paint/Weave.h"
 #include "tools/art/ui/Materials.h"
 #include "tools/art/ui/portraits/Sitter.h"
 
 namespace art::ui {
 namespace {
+
+using namespace palettes::tesona;
 
 void robe(Canvas& canvas) {
     const Shape cloth = path("M66 100 L190 120 C150 200 136 300 134 380 L-190 380 C-110 320 20 240 66 100 Z");
@@ -40,7 +43,7 @@ void beardAndCrown(Canvas& canvas) {
 } // namespace
 
 Sitter tesonaSitter() {
-    return {.features = {.skin = rgb(0x804828),
+    return {.features = {.skin = SKIN,
                          .jaw = 9,
                          .nose = 1.36,
                          .lips = 1.1,

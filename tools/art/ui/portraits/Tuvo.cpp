@@ -1,4 +1,5 @@
 // South Africa's young fighter: bright beadwork, and two feathers of his fire bird in his hair.
+#include "tools/art/Palettes.h"
 #include "tools/art/paint/Noise.h"
 #include "tools/art/paint/Weave.h"
 #include "tools/art/ui/portraits/Sitter.h"
@@ -6,10 +7,7 @@
 namespace art::ui {
 namespace {
 
-constexpr Colour TURQUOISE = rgb(0x12b5c4);
-constexpr Colour PINK = rgb(0xf0407e);
-constexpr Colour YELLOW = rgb(0xffd226);
-constexpr Colour FLAME = rgb(0xff5a14);
+using namespace palettes::tuvo;
 
 void feather(Canvas& canvas, const Points& quill, Colour base, Colour tip) {
     cel(canvas, ribbon(quill, {5, 24, 36, 37, 28, 1}),
@@ -76,7 +74,7 @@ void hair(Canvas& canvas) {
 } // namespace
 
 Sitter tuvoSitter() {
-    return {.features = {.skin = rgb(0x9a5e38),
+    return {.features = {.skin = SKIN,
                          .jaw = -4,
                          .nose = 1.1,
                          .browWidth = 9,

@@ -1,11 +1,12 @@
 // Nigeria's acrobat: her hair dressed high and hung with coral, over indigo adire.
+#include "tools/art/Palettes.h"
 #include "tools/art/paint/Weave.h"
 #include "tools/art/ui/portraits/Sitter.h"
 
 namespace art::ui {
 namespace {
 
-constexpr Colour CORAL = rgb(0xff5230);
+using namespace palettes::wembara;
 
 void braid(Canvas& canvas) {
     lock(canvas, {{-40, -150}, {-98, -128}, {-116, -50}, {-106, 40}, {-116, 112}}, 26, lit(BLACK_HAIR, 0.06));
@@ -26,9 +27,9 @@ void bodice(Canvas& canvas) {
     canvas.stroke(path("M-92 200 Q-104 260 -106 380 M80 200 Q92 260 92 380"), INK.withAlpha(0.7), 4);
     const Shape cloth = path("M-99 232 C-80 204 -30 204 4 230 C34 206 76 208 90 232 C106 270 92 300 86 380 L-96 380 "
                              "C-102 300 -112 270 -99 232 Z");
-    cel(canvas, cloth, rgb(0x2a3c9c), {.depth = 16, .ink = 5}, [&] {
-        canvas.placed({{0, 150}, 45}, [&] { adire(canvas, {-60, -60, 260, 260}, 34, rgb(0xc4dcff)); });
-        canvas.stroke(cloth, rgb(0xc4dcff), 12);
+    cel(canvas, cloth, INDIGO, {.depth = 16, .ink = 5}, [&] {
+        canvas.placed({{0, 150}, 45}, [&] { adire(canvas, {-60, -60, 260, 260}, 34, RESIST); });
+        canvas.stroke(cloth, RESIST, 12);
     });
 }
 
@@ -55,7 +56,7 @@ void hair(Canvas& canvas) {
 } // namespace
 
 Sitter wembaraSitter() {
-    return {.features = {.skin = rgb(0x9c5c38),
+    return {.features = {.skin = SKIN,
                          .lipTint = rgb(0xc02a30, 0.75),
                          .jaw = -12,
                          .nose = 0.8,
