@@ -56,6 +56,24 @@ Motion craneKick(const Pose& stance) {
     return blow(FarFoot, stance, wound, hit, wound.arms({-70, -10, Blade}, {50, 120, Blade}).farLeg({{30, 56}, 50}));
 }
 
+Motion axeKick(const Pose& stance) {
+    const Pose wound = stance.body({40, 158}, -26, 10)
+                           .spine(20, 4)
+                           .arms({-50, -20, Blade}, {-20, 60, Blade})
+                           .nearLeg({{96, 350}, -150});
+    const Pose hit =
+        stance.body({40, 154}, -4, 4).spine(26, 4).arms({-64, -44, Blade}, {-40, 0, Blade}).nearLeg({{300, 200}, -90});
+    const Pose grounded = stance.body({30, 130}, 20, 20).spine(18, -6).nearLeg({{104, 6}, 0});
+    const Pose swinging = chambered(stance).nearLeg({{210, 150}, -70}).face(Fierce);
+    return withKey(blow(NearFoot, stance, wound, hit, grounded), {0.6 * WOUND, swinging});
+}
+
+Motion stamp(const Pose& stance) {
+    const Pose wound = chambered(stance).body({30, 154}, -8, 40).arms({-60, 40}, {70, 160}).nearLeg({{126, 108}, -10});
+    const Pose hit = stance.body({40, 128}, -16, 10).spine(26, 6).arms({-64, 20}, {60, 150}).nearLeg({{300, 80}, -52});
+    return blow(NearFoot, stance, wound, hit, chambered(stance));
+}
+
 Motion punt(const Pose& stance) {
     const Pose wound =
         stance.body({34, 152}, 26, 50).spine(10, -14).arms({-70, -60, Open}, {84, 100, Open}).nearLeg({{-96, 96}, 130});

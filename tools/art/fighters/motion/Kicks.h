@@ -11,6 +11,10 @@ Motion roundhouse(const Pose& stance);
 Motion leadKick(const Pose& stance);
 /// With the front leg, from under arms that are spread like wings.
 Motion craneKick(const Pose& stance);
+/// The heel is lifted above the head and brought down.
+Motion axeKick(const Pose& stance);
+/// Downwards at the knee, with the weight over it.
+Motion stamp(const Pose& stance);
 /// The whole leg is swung from far behind.
 Motion punt(const Pose& stance);
 /// Leaves the ground with both arms flung back.

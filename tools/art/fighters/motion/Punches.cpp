@@ -50,7 +50,7 @@ Motion elbow(const Pose& stance) {
 }
 
 Motion hammer(const Pose& stance) {
-    const Pose wound = stance.body({-2, 136}, -12, 26).spine(-24, -8).arms({196, 282}, {186, 276});
+    const Pose wound = stance.body({-2, 128}, -10, 66).spine(-20, -8).arms({232, 176}, {120, 204});
     const Pose hit = stance.body({28, 110}, 38, -6).spine(26, -14).arms({72, 80}, {74, 80}).heelUp(46);
     const Pose grounded = hit.body({30, 92}, 54, -2).spine(30, -22).arms({40, 42}, {50, 50}).face(Shout);
     const Motion motion = blow(NearHand, stance, wound, hit, crouched(stance).arms({24, 44}, {34, 54}));

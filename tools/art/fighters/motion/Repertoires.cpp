@@ -72,7 +72,7 @@ Repertoire ghana() {
                  {"DASHFOREWARD", headButt(stance)},
                  {"COMBOSEQUENCE1", jab(stance)},
                  {"COMBOSEQUENCE2", elbow(stance)},
-                 {"COMBOSEQUENCE3", roundhouse(stance)},
+                 {"COMBOSEQUENCE3", stamp(stance)},
                  {"COMBOSEQUENCE4", uppercut(stance)},
                  {"COMBOSEQUENCE5", hammer(stance)},
                  {"SUPERMOVE", groundPound(stance)}});
@@ -150,7 +150,7 @@ Repertoire ethiopia() {
                 {{"PUNCH", cross(stance, Palm)},
                  {"KICK", pushKick(stance)},
                  {"DASHFOREWARD", thunderPalms(stance)},
-                 {"COMBOSEQ1", roundhouse(stance)},
+                 {"COMBOSEQ1", axeKick(stance)},
                  {"COMBOSEQ2", sweep(stance)},
                  {"COMBOSEQ3", flyingKick(stance)},
                  {"COMBOSEQ4", spinKick(stance)},
