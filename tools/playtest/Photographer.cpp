@@ -15,6 +15,12 @@ constexpr int AT_ONCE = 1;
 constexpr int SETTLED = 40;
 constexpr int ROLLED_UP = 540;
 
+/// Otherwise what it throws is off screen at once.
+bool facesTheOpenStage(const vandrel::FighterActor& fighter) {
+    const double ahead = (fighter.getPosition() + fighter.forward(W / 3)).x;
+    return ahead > 0 && ahead < W;
+}
+
 } // namespace
 
 Photographer::Photographer(platform::OffscreenHost& host, std::filesystem::path folder)
@@ -57,7 +63,7 @@ Photographer::Subject Photographer::battleSubjectOf(GameView game) {
         const char* line = battle.phase() != BattlePhase::Fight ? "win" : battle.hasBossEntered() ? "boss" : "intro";
         return {stage + "-narrator-" + line, {SETTLED}};
     }
-    if (const vandrel::FighterActor* fighter = game.superMover())
+    if (const vandrel::FighterActor* fighter = game.superMover(); fighter && facesTheOpenStage(*fighter))
         return {"super-" + fighter->getName(), {20, 38, 52, 80, 150}};
 
     const auto isReeling = [&](const vandrel::FighterActor* fighter) {
