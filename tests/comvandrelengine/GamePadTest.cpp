@@ -103,6 +103,15 @@ TEST_F(GamePad, AHeldDirectionTurnsAndWalksUntilAnyRelease) {
     EXPECT_THAT(events, ElementsAre("hero start WALK1", "hero stop WALK1"));
 }
 
+TEST_F(GamePad, AKickTappedEarlyInAHoldKeepsTheFighterFromTurningOrWalking) {
+    press(JS_LFT);
+    tap({JS_X});
+    host.run(3 * MOVE_TIME);
+    EXPECT_EQ(hero.getFacingDirection(), FACING_DIRECTION_RIGHT);
+    EXPECT_EQ(hero.getPosition().x, 300);
+    EXPECT_THAT(events, ElementsAre("hero start KICK", "hero stop KICK"));
+}
+
 TEST_F(GamePad, PunchWithBackwardsBlocksAndWithForwardsDoesNothing) {
     press(JS_O);
     hold(JS_RHT);
