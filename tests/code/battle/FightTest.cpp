@@ -119,6 +119,34 @@ TEST_F(Fight, RageComesWithTimeForThePlayerButNotForAWaitingBoss) {
     EXPECT_EQ(boss().getDexterityLevel(), boss().DexteritySpeed);
 }
 
+TEST_F(Fight, TheKeysStandInForTheFingersOnThePad) {
+    startQuietFight();
+    const struct {
+        Key key;
+        std::string_view move;
+        FacingDirection facing;
+    } keys[] = {
+        {Key::Left, WALK_MOVE, FACING_DIRECTION_LEFT},
+        {Key::Z, "KICK", FACING_DIRECTION_LEFT},
+        {Key::Right, WALK_MOVE, FACING_DIRECTION_RIGHT},
+        {Key::X, "PUNCH", FACING_DIRECTION_RIGHT},
+    };
+    for (const auto& [key, move, facing] : keys) {
+        SCOPED_TRACE(move);
+        const auto isPlaying = [&] {
+            const GameMove* active = player().getActiveMove();
+            return active && active->getMoveName() == move;
+        };
+        // A walk lasts while the key is held; a blow comes when it is let go.
+        hold(key);
+        const bool isWalking = host.runUntil(isPlaying, 100);
+        letGo(key);
+        EXPECT_TRUE(isWalking || host.runUntil(isPlaying, 100));
+        EXPECT_EQ(player().getFacingDirection(), facing);
+        host.run(1500);
+    }
+}
+
 TEST_F(Fight, TheHeadFiresTheSuperMoveOnlyAtFullRageAndItsDarkLiftsEvenAfterAWin) {
     startQuietFight();
     meetBoss();
