@@ -61,6 +61,26 @@ TEST_F(Teardown, QuittingInAnySuperMoveLeavesNothingBehind) {
     }
 }
 
+TEST_F(Teardown, ABattleContinuedWhileTheNarratorSpeaksLeavesNothingBehind) {
+    driver->goToStart();
+    const Census atStart = census();
+    startFight();
+    meetBoss();
+    fell(boss());
+    fell(player());
+    host.run(3500);
+    ASSERT_FALSE(battle().isQelNarrativeComplete());
+    host.tap(battle().continueButton()->getDisplayObject());
+    runUntilNextFight();
+    host.run(10'000);
+    EXPECT_EQ(battle().stageProgress(), 1);
+    EXPECT_EQ(battle().phase(), BattlePhase::Fight);
+    EXPECT_FALSE(battle().isHeldStill()) << "the last battle's line ended this one's";
+    driver->tap("BattleStatePauseBtn");
+    driver->tap("QuitGameBtnUI");
+    EXPECT_EQ(census(), atStart);
+}
+
 TEST_F(Teardown, AStageLeftInMidWalkDoesNotScrollTheNext) {
     startFight();
     hold(Key::Right);
