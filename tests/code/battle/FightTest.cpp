@@ -1,5 +1,6 @@
 #include "code/sheets/GlobalSheet.h"
 #include "code/sheets/StageSheets.h"
+#include "code/shell/SaveFile.h"
 #include "tests/code/battle/BattleFixture.h"
 
 namespace zorvane {
@@ -191,7 +192,7 @@ TEST_F(Fight, ADrinkHealsThePlayerWhoWalksIntoItAndNobodyElse) {
     EXPECT_EQ(effect.getPosition(), player().getPosition());
 }
 
-TEST_F(Fight, ABagFromAFallenMinionAddsToTheCoinsOnShow) {
+TEST_F(Fight, ABagFromAFallenMinionAddsToTheCoinsOnShowAndIsSavedWhenTheBattleEnds) {
     driver->goToStart();
     game().statistics.SavedCollectedCoins = 1000;
     startQuietFight();
@@ -212,6 +213,10 @@ TEST_F(Fight, ABagFromAFallenMinionAddsToTheCoinsOnShow) {
     EXPECT_THAT(coins, testing::AnyOf(10, 20, 30, 40, 50));
     EXPECT_FALSE(pickup("BagOMoneyInstance"));
     EXPECT_THAT(textsOf("SavedCoinsGroupUI"), ElementsAre(std::to_string(1000 + coins)));
+
+    driver->tap("BattleStatePauseBtn");
+    driver->tap("QuitGameBtnUI");
+    EXPECT_EQ(GetGameProgress(host.platform()).SavedCollectedCoins, 1000 + coins);
 }
 
 class Walk : public BattleFixture {
