@@ -22,9 +22,9 @@ struct PadIcon {
 };
 
 constexpr PadIcon PAD_ICONS[] = {
-    {frames::LEFT_ARROW, {0.42 * W, 0.3 * H}},    {frames::RIGHT_ARROW, {0.542 * W, 0.3 * H}},
-    {frames::KICK_BUTTON, {0.15 * W, 0.535 * H}}, {frames::PUNCH_BUTTON, {0.15 * W, 0.615 * H}},
-    {frames::LEFT_ARROW, {0.453 * W, 0.78 * H}},  {frames::PUNCH_BUTTON, {0.569 * W, 0.78 * H}},
+    {frames::LEFT_ARROW, {0.429 * W, 0.3 * H}},    {frames::RIGHT_ARROW, {0.566 * W, 0.3 * H}},
+    {frames::KICK_BUTTON, {0.157 * W, 0.535 * H}}, {frames::PUNCH_BUTTON, {0.157 * W, 0.615 * H}},
+    {frames::LEFT_ARROW, {0.465 * W, 0.78 * H}},   {frames::PUNCH_BUTTON, {0.596 * W, 0.78 * H}},
 };
 
 constexpr double HEADER_SCALE = 1.2;
@@ -34,8 +34,8 @@ constexpr double ICON_SCALE = 0.5;
 constexpr Vec2 TEXT_POSITION{50, 0.25 * H};
 constexpr double TEXT_WIDTH = 0.9 * W;
 constexpr double FONT_SIZE = 50;
-/// The font's own blanks are too narrow to make room for an icon.
-constexpr double GAP_BLANK_WIDTH = 14.8;
+/// The font's own blanks are too narrow to make room for an icon, with some air on either side.
+constexpr double GAP_BLANK_WIDTH = 17;
 constexpr platform::Color TEXT_COLOR = platform::Color::grey(0.97);
 
 } // namespace
