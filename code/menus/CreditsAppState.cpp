@@ -45,8 +45,9 @@ by Frank Wen and Michael Cowgill
 FluidSynth by Peter Hanappe and others
 libsndfile by Erik de Castro Lopo)";
 
-constexpr const char* CLOSING_CREDITS = R"(— Sparring Partner —
+constexpr const char* CLOSING_CREDITS = R"(— Sparring Partners —
 GoogleTest by Google
+Xlib by X.Org and contributors
 
 2026
 Vandrel)";
