@@ -106,6 +106,16 @@ TEST_F(Physics, TheFilterIsReadAtRegistration) {
     EXPECT_ERROR(host.tick(), "CollisionObject:onCollision virtual method must be implemented by derived type!");
 }
 
+TEST_F(Physics, AGameObjectWithoutAHandlerIsDispatchedToAsItsCollisionObject) {
+    addBody("fist", {0, 0});
+    GameObject& chin = addObject("chin", {50, 0});
+    chin.addCollisionRegion(squareAt("chin", 0));
+    chin.registerForCollision();
+    EXPECT_ERROR(chin.onCollision({}),
+                 "GameObject CollisionObject:onCollision virtual method must be implemented by derived type!");
+    EXPECT_ERROR(host.tick(), "CollisionObject:onCollision virtual method must be implemented by derived type!");
+}
+
 TEST_F(Physics, AStepPlacesAStaticBodyDrivesAKinematicOneAndPushesADynamicOne) {
     GameObject& rock = addBody("rock", {0, 0}, STATIC_OBJECT);
     GameObject& cart = addBody("cart", {0, 500}, KINEMATIC_OBJECT);

@@ -164,13 +164,9 @@ void CollisionObject::setSleepingAllowed(bool allowed) {
         _mBody->setSleepingAllowed(allowed);
 }
 
-const char* CollisionObject::missingCollisionHandlerError() const {
-    return "CollisionObject:onCollision virtual method must be implemented by derived type!";
-}
-
 void CollisionObject::onCollision(const CollisionRecord& record) {
     if (!_mOnCollision)
-        throw EngineError(missingCollisionHandlerError());
+        throw EngineError("CollisionObject:onCollision virtual method must be implemented by derived type!");
     _mOnCollision(record);
 }
 

@@ -101,7 +101,7 @@ protected:
     void replaceCarrier(platform::DisplayObject& carrier) { _mCarrier = carrier; }
     /// A static body is placed, a kinematic one takes the step as its velocity and a dynamic one as a force.
     void moveBody(Vec2 step);
-    virtual const char* missingCollisionHandlerError() const;
+    bool hasCollisionHandler() const { return static_cast<bool>(_mOnCollision); }
 
 private:
     friend class PhysicsSystem;

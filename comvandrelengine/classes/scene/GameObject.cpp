@@ -63,8 +63,10 @@ void GameObject::classUpdate(double) {
     throw EngineError("GameObject::update is a virtual method and must be implemented by derived type! " + _mName);
 }
 
-const char* GameObject::missingCollisionHandlerError() const {
-    return "GameObject CollisionObject:onCollision virtual method must be implemented by derived type!";
+void GameObject::onCollision(const CollisionRecord& record) {
+    if (!hasCollisionHandler())
+        throw EngineError("GameObject CollisionObject:onCollision virtual method must be implemented by derived type!");
+    CollisionObject::onCollision(record);
 }
 
 } // namespace vandrel

@@ -65,12 +65,13 @@ public:
     /// Supplies this one object's update, in place of its class's. A plain game object must have one.
     void setUpdate(Overridable<double>::Function update) { _mUpdate.set(std::move(update)); }
     void update(double dt);
+    /// A direct call. The physics layer hands its records to the collision object, whose own error it raises.
+    void onCollision(const CollisionRecord& record);
 
 protected:
     virtual void classUpdate(double dt);
     virtual void mirror() { scale({-1, 1}); }
     void replaceDisplayObject(platform::DisplayObject& displayObject) { _mDisplayObject = displayObject; }
-    const char* missingCollisionHandlerError() const override;
 
 private:
     std::string _mName;
