@@ -1,5 +1,7 @@
 #include "tests/code/fighters/Ring.h"
 
+#include "comvandrelengine/classes/core/FrameStep.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -122,6 +124,56 @@ TEST(Combos, GhanasFinisherFloorsAVictimThatIsCaughtInAMoveButNotOneThatBlocks) 
             ASSERT_TRUE(ring.host.runUntil([&] { return !ring.hits.empty(); }, 1000));
             EXPECT_EQ(victim.isActiveInScene(), move == "BLOCK");
             EXPECT_NEAR(std::abs(victim.getPosition().x - stood), move == "BLOCK" ? 10 : 150, 0.01);
+        }
+}
+
+struct Finisher {
+    FighterId id;
+    const char* lastStep;
+    int firstFrame; ///< The frames of the last step on which a hit finishes its victim.
+    int lastFrame;
+    double pushOfTheFallen; ///< How far a victim that the blow itself knocks out is sent all the same.
+};
+
+constexpr std::array FINISHERS{
+    Finisher{KENYA_LORUN_VARUTE, "COMBOSEQ4", 1, 9, 170},
+    Finisher{SOUTH_AFRICA_TUVO, "COMBOSEQ3", 5, 8, 300 * FRAME_STEP},
+    Finisher{NIGERIA_WEMBARA, "COMBOSEQ3", 2, 8, 0},
+    Finisher{EGYPT_SEKHORA, "COMBOSEQ3", 5, 5, 5 * 2500 * 2 * FRAME_STEP},
+};
+
+TEST(Combos, EachFinisherActsOnItsOwnFramesAndOnlyKenyaAndEgyptSendAVictimThatTheBlowKnockedOut) {
+    constexpr int LONGEST_LAST_STEP = 9;
+    for (const Finisher& finisher : FINISHERS)
+        for (const FacingDirection facing : FACINGS) {
+            SCOPED_TRACE(describe(finisher.id, facing));
+            Ring ring(finisher.id, facing);
+            std::vector<FighterActor*> victims;
+            for (int frame = 1; frame <= LONGEST_LAST_STEP; ++frame)
+                victims.push_back(&ring.addOpponent(MUMMY_WARRIOR, 1000 + 300 * frame));
+            FighterActor& fallen = ring.addOpponent(MUMMY_WARRIOR, 800);
+            ASSERT_TRUE(ring.playUpToLastStep("PUNCH"));
+            ASSERT_TRUE(ring.player.isShowing(finisher.lastStep));
+
+            const double ahead = ring.player.forward(1).x;
+            const double stood = fallen.getPosition().x;
+            const int frames = ring.player.getActiveAnimation().getFrameCount();
+            ASSERT_LE(frames, LONGEST_LAST_STEP);
+            for (int frame = 1; frame <= frames; ++frame) {
+                ring.player.setFrame(frame);
+                FighterActor& victim = *victims[frame - 1];
+                ring.landHit(ring.player, victim);
+                EXPECT_EQ(!victim.isActiveInScene(), frame >= finisher.firstFrame && frame <= finisher.lastFrame)
+                    << "frame " << frame;
+                if (frame == finisher.firstFrame) {
+                    fallen.setHealthLevel(ring.player.getActiveMove()->getDamageEffect());
+                    ring.landHit(ring.player, fallen);
+                }
+            }
+
+            ring.host.run(700);
+            EXPECT_TRUE(fallen.isKnockedOut());
+            EXPECT_NEAR((fallen.getPosition().x - stood) * ahead, finisher.pushOfTheFallen, 0.5);
         }
 }
 
