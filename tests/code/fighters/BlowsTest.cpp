@@ -136,13 +136,15 @@ struct Finisher {
 };
 
 constexpr std::array FINISHERS{
+    Finisher{GHANA_TESONA, "COMBOSEQUENCE5", 3, 7, 0},
     Finisher{KENYA_LORUN_VARUTE, "COMBOSEQ4", 1, 9, 170},
     Finisher{SOUTH_AFRICA_TUVO, "COMBOSEQ3", 5, 8, 300 * FRAME_STEP},
     Finisher{NIGERIA_WEMBARA, "COMBOSEQ3", 2, 8, 0},
     Finisher{EGYPT_SEKHORA, "COMBOSEQ3", 5, 5, 5 * 2500 * 2 * FRAME_STEP},
 };
 
-TEST(Combos, EachFinisherActsOnItsOwnFramesAndOnlyKenyaAndEgyptSendAVictimThatTheBlowKnockedOut) {
+// Every victim is caught in a walk, which Ghana's finisher asks for.
+TEST(Combos, EachFinisherActsOnItsOwnFramesAndOnlyKenyaAndEgyptFinishAVictimThatTheBlowKnockedOut) {
     constexpr int LONGEST_LAST_STEP = 9;
     for (const Finisher& finisher : FINISHERS)
         for (const FacingDirection facing : FACINGS) {
@@ -151,7 +153,9 @@ TEST(Combos, EachFinisherActsOnItsOwnFramesAndOnlyKenyaAndEgyptSendAVictimThatTh
             std::vector<FighterActor*> victims;
             for (int frame = 1; frame <= LONGEST_LAST_STEP; ++frame)
                 victims.push_back(&ring.addOpponent(MUMMY_WARRIOR, 1000 + 300 * frame));
-            FighterActor& fallen = ring.addOpponent(MUMMY_WARRIOR, 800);
+            FighterActor& fallen = *victims.emplace_back(&ring.addOpponent(MUMMY_WARRIOR, 800));
+            for (FighterActor* victim : victims)
+                ring.start(*victim, "WALK1");
             ASSERT_TRUE(ring.playUpToLastStep("PUNCH"));
             ASSERT_TRUE(ring.player.isShowing(finisher.lastStep));
 
