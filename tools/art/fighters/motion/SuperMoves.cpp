@@ -17,7 +17,9 @@ Motion groundPound(const Pose& stance) {
                              .face(Shout)
                              .glowing(1)
                              .blown({-1, 2});
-    const Pose straining = pounded.body({12, 78}, 54, 18).spine(26, -32).face(Fierce).glowing(0.7);
+    // Between blows the fists come up again, so that the held crouch drums on the ground while the stage shakes.
+    const Pose straining =
+        pounded.body({12, 88}, 40, 18).spine(16, -22).arms({36, 78}, {46, 92}).face(Fierce).glowing(0.7);
     const Pose roaring = flexed.spine(-16, -16).face(Shout).glowing(0.4);
     return byFrames({{1, stance.face(Fierce)},
                      {3, flexed.body({22, 110}, 14, 70).spine(16, 4).arms({-50, 20}, {20, 60})},
