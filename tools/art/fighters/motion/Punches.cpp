@@ -22,7 +22,10 @@ Key windingBackwards(Pose stance) {
 } // namespace
 
 Motion jab(const Pose& stance, Grip grip) {
-    const Pose wound = stance.body(stance.hip + Vec2{-6, -6}, 6, 26).arms({16, 126}, {8, 128, grip});
+    // The lead fist comes back to the chin and the knees give, so that even the shortest blow is seen to load.
+    const Pose wound = stance.body(stance.hip + Vec2{-12, -12}, 2, 22)
+                           .spine(stance.curl + 8, stance.nod + 4)
+                           .arms({12, 128}, {-4, 142, grip});
     const Pose hit = stance.body({20, 128}, 18, 78).spine(4, 0).arms({-12, 122}, {88, 92, grip}).heelUp(34);
     return blow(FarHand, stance, wound, hit, stance.body({10, 132}, 12, 58).arms({10, 126}, {50, 126}).heelUp(14));
 }
