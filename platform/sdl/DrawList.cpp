@@ -1,11 +1,27 @@
 #include "platform/sdl/DrawList.h"
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
 
 /// In pixels. Cutting round anything smaller would cost more than it saves.
 constexpr std::int64_t SMALLEST_COVER = 3000;
+
+/// A quad of plain black that lies over the whole view only darkens what is beneath it. It is cheaper to darken the
+/// colours of all that, and not to fill the view once more.
+bool isShade(const Quad& quad, const PixelBox& view) {
+    const SDL_Color& color = quad.color;
+    return !quad.texture && color.r == 0 && color.g == 0 && color.b == 0 && color.a != SDL_ALPHA_OPAQUE &&
+           keepsAxes(quad.toScreen) &&
+           PixelBox::within(quad.toScreen.apply(quad.area)).clippedTo(view).area() == view.area();
+}
+
+void darken(SDL_Color& color, double light) {
+    for (Uint8* channel : {&color.r, &color.g, &color.b})
+        *channel = static_cast<Uint8>(std::lround(*channel * light));
+}
 
 SDL_FPoint toPoint(Vec2 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y)};
@@ -55,7 +71,15 @@ void DrawList::draw(SDL_Renderer& renderer, Counters& counters) {
 void DrawList::findVisiblePieces() {
     _mCovers.clear();
     _mPieces.clear();
+    // What the shades above let through.
+    double light = 1;
     for (auto quad = _mQuads.rbegin(); quad != _mQuads.rend(); ++quad) {
+        if (isShade(*quad, _mView)) {
+            light *= 1 - quad->color.a / double{SDL_ALPHA_OPAQUE};
+            continue;
+        }
+        if (light < 1)
+            darken(quad->color, light);
         const PixelBox box = PixelBox::within(quad->toScreen.apply(quad->area)).clippedTo(_mView);
         const std::size_t piecesBefore = _mPieces.size();
         addUncovered(*quad, box, 0);

@@ -1,5 +1,6 @@
 // One frame's quads, from the bottom up. Without a graphics card every pixel costs, so the list is cut down to what
-// can be seen before it goes to the renderer: nothing outside the view, and nothing behind a large opaque quad.
+// can be seen before it goes to the renderer: nothing outside the view, and nothing behind a large opaque quad. A
+// translucent black over the whole view is not drawn either: what is beneath it is drawn darker.
 #pragma once
 
 #include "platform/Transform.h"

@@ -116,6 +116,21 @@ TEST_F(DrawingTest, OnlyWhatCanBeSeenIsFilled) {
         ASSERT_THAT(host.pixel(100, y), Is(BLUE)) << y;
 }
 
+TEST_F(DrawingTest, ShadeOverTheWholeViewDarkensWhatIsBeneathWithoutFillingItAgain) {
+    add(BACKDROP, {480, 320});
+    add(WHITE_DOT, {100, 100}).setAlpha(0.5);
+    stage.add<Rectangle>(Vec2{3000, 3000}).setTint(BLACK).setAlpha(0.5).setPosition({480, 320});
+    stage.add<Rectangle>(Vec2{3000, 3000}).setTint(BLACK).setAlpha(0.2).setPosition({480, 320});
+    stage.add<Rectangle>(Vec2{100, 100}).setTint(BLACK).setAlpha(0.5).setPosition({750, 350});
+    add(WHITE_DOT, {300, 100});
+    host.draw();
+    EXPECT_THAT(host.pixel(100, 100), Is(Color{0.2, 0.2, 0.4}));
+    EXPECT_THAT(host.pixel(480, 320), Is(Color{0, 0, 0.4}));
+    EXPECT_THAT(host.pixel(750, 350), Is(Color{0, 0, 0.2}));
+    EXPECT_THAT(host.pixel(300, 100), Is(WHITE));
+    EXPECT_LE(host.counters().pixelsFilled, 960 * 640 + 100 * 100 + 2 * 64 * 64);
+}
+
 TEST_F(DrawingTest, FileIsReadOnceForAllItsSheetsAndFreedWithTheLast) {
     const int filesBefore = host.counters().filesRead;
     add(FLAG, {100, 100});
