@@ -23,10 +23,12 @@ public:
           _mPixels(static_cast<std::size_t>(ROWS_HELD * picture.width())),
           _mCovers(static_cast<std::size_t>(BAND_HEIGHT * _mColumns)) {}
 
-    std::vector<Island> cut() {
+    std::vector<Island> cut(const std::function<bool()>& isWanted) {
         std::vector<Island> islands;
         const int rows = (_mWhole.bottom + TILE - 1) / TILE;
         for (int top = 0; top < rows; top += BAND_HEIGHT) {
+            if (!isWanted())
+                return {};
             const PixelBox band{0, top, _mColumns, std::min(top + BAND_HEIGHT, rows)};
             readBand(band);
             for (const PixelBox& tiles : islandsOf(band))
@@ -166,8 +168,8 @@ private:
 
 } // namespace
 
-std::vector<Island> cutIntoIslands(PngReader& picture) {
-    return Cutter(picture).cut();
+std::vector<Island> cutIntoIslands(PngReader& picture, const std::function<bool()>& isWanted) {
+    return Cutter(picture).cut(isWanted);
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/sdl/PixelBox.h"
 #include "platform/sdl/PngReader.h"
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -24,6 +25,7 @@ struct Island {
     Bitmap bitmap;
 };
 
-std::vector<Island> cutIntoIslands(PngReader& picture);
+/// Gives up, and answers nothing, as soon as `isWanted` says false between two bands.
+std::vector<Island> cutIntoIslands(PngReader& picture, const std::function<bool()>& isWanted);
 
 } // namespace platform

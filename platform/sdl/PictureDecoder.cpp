@@ -10,10 +10,10 @@ namespace {
 
 constexpr int WORKER_COUNT = 3;
 
-std::vector<Island> decodeNow(const std::string& png, const std::string& file) {
+std::vector<Island> decodeNow(const std::string& png, const std::string& file, const std::function<bool()>& isWanted) {
     try {
         PngReader reader(png);
-        return cutIntoIslands(reader);
+        return cutIntoIslands(reader, isWanted);
     } catch (const CorruptPng&) {
         throw std::runtime_error(describeLoss(file));
     }
@@ -33,7 +33,8 @@ PictureDecoder::PictureDecoder() {
 std::future<std::vector<Island>> PictureDecoder::decode(std::weak_ptr<const std::string> png, std::string file) {
     Job job([wanted = std::move(png), name = std::move(file)] {
         const auto bytes = wanted.lock();
-        return bytes ? decodeNow(*bytes, name) : std::vector<Island>();
+        // A screen may take up a picture and let go of it in one build: its decoding stops when nobody else holds it.
+        return bytes ? decodeNow(*bytes, name, [&] { return bytes.use_count() > 1; }) : std::vector<Island>();
     });
     auto islands = job.get_future();
     const std::lock_guard lock(_mMutex);

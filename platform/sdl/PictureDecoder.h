@@ -16,7 +16,7 @@ class PictureDecoder {
 public:
     PictureDecoder();
 
-    /// The work is skipped if the caller has let go of `png` when its turn comes. A failure names `file`.
+    /// The work is skipped, or given up, once the caller has let go of `png`. A failure names `file`.
     std::future<std::vector<Island>> decode(std::weak_ptr<const std::string> png, std::string file);
 
 private:
