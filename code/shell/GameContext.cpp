@@ -1,6 +1,7 @@
 #include "code/shell/GameContext.h"
 
 #include "code/sheets/GlobalSheet.h"
+#include "code/sheets/SelectSheet.h"
 
 namespace zorvane {
 
@@ -26,6 +27,7 @@ GameScenes startEngine(GameEngineCore& engine) {
 
 GameContext::GameContext(::platform::Platform& host)
     : platform(host), engine(host), ads(host.ads()), scenes(startEngine(engine)),
-      GlobalSheetIconImageSheet(host.display().loadSheet(GlobalSheetOptions)) {}
+      GlobalSheetIconImageSheet(host.display().loadSheet(GlobalSheetOptions)),
+      residentSelectSheet(host.display().loadSheet(SelectFighterStanceSheetOptions)) {}
 
 } // namespace zorvane

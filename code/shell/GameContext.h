@@ -28,6 +28,9 @@ struct GameContext {
     GameUserSettings settings;
     GameScenes scenes;
     ::platform::ImageSheetPtr GlobalSheetIconImageSheet;
+    /// Held only so that the fighter-select sheet stays decoded for the whole run. It is the largest picture of the
+    /// menus, and its screen follows the story and every won stage: decoding it there would hold up the change.
+    ::platform::ImageSheetPtr residentSelectSheet;
     /// The select screen's choice, with which the battle is fought.
     FighterId FighterSelection = FighterId::GHANA_TESONA;
 };
