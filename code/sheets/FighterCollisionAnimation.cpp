@@ -116,7 +116,7 @@ CollisionAnimations kenya() {
 /// after its first stretch it passes underneath everybody.
 KeyFrames slide() {
     constexpr PartOffset UNDERFOOT{0, 350, 0};
-    return {keyFrame(1, {}, {}, {35, 105, -85}), keyFrame(4, UNDERFOOT, UNDERFOOT, UNDERFOOT)};
+    return {keyFrame(1, {}, {}, {35, 105, -85}), keyFrame(3, UNDERFOOT, UNDERFOOT, UNDERFOOT)};
 }
 
 CollisionAnimations egypt() {

@@ -49,7 +49,7 @@ TEST(KnockDown, ASlideLandsFromAsFarAsABossStartsOneButDoesNotDragItsVictimAcros
         ring.tapKeysOf("SLIDE");
         ring.finishMove(ring.player);
         EXPECT_GE(ring.hits.size(), 1u);
-        EXPECT_LE(ring.hits.size(), 3u);
+        EXPECT_LE(ring.hits.size(), 2u);
     }
 }
 
