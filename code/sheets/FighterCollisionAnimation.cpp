@@ -119,10 +119,18 @@ KeyFrames slide() {
     return {keyFrame(1, {}, {}, {35, 105, -85}), keyFrame(3, UNDERFOOT, UNDERFOOT, UNDERFOOT)};
 }
 
+/// Holds the limb that does not strike out of the way for the whole attack.
+KeyFrames sparing(KeyFrames keyFrames, const char* idlePart, PartOffset offset) {
+    for (CollisionKeyFrame& keyFrame : keyFrames)
+        keyFrame.regions[idlePart] = offset;
+    return keyFrames;
+}
+
 CollisionAnimations egypt() {
+    constexpr PartOffset TUCKED{-60, 0, 0};
     return {
-        {"PUNCH", hand(6, 7, {28, 5, -90})},
-        {"KICK", foot(6, 7, {32, 0, -108})},
+        {"PUNCH", sparing(hand(6, 7, {28, 5, -90}), FOOT, TUCKED)},
+        {"KICK", sparing(foot(6, 7, {32, 0, -108}), ARM, TUCKED)},
         {"SLIDE", slide()},
         {"DASHFOREWARD", hand(1, 4, {70, 35, -90})},
         {"COMBOSEQ1", foot(4, 7, {58, 0, -98})},

@@ -69,6 +69,25 @@ TEST(Blows, ThePlayersPunchAndKickReachEveryEnemyCloseUpAndMissFromAfar) {
         });
 }
 
+// A blow knocks its victim dizzy, so a victim on the floor is on its feet again at once, its torso where it stands.
+// Egypt strikes from so close that the torso would come up against his other limb and be struck a second time.
+TEST(Blows, EgyptsPunchAndKickStrikeAFlooredVictimRightAgainstHimOnlyOnce) {
+    for (const FighterId rival : PLAYABLE_FIGHTERS)
+        for (const FacingDirection facing : FACINGS)
+            for (const char* move : {"PUNCH", "KICK"})
+                for (const double distance : {0, 10, 20, 30, 40})
+                    if (rival != EGYPT_SEKHORA) {
+                        Ring ring(rival, opposite(facing));
+                        FighterActor& attacker = ring.addOpponent(EGYPT_SEKHORA, distance);
+                        ring.player.playAnimation(KO_ANIMATION);
+                        ring.player.setFighterState(FS_FALLING);
+                        ring.start(attacker, move);
+                        ring.finishMove(attacker);
+                        EXPECT_LE(ring.hits.size(), 1U) << move << " of " << describe(EGYPT_SEKHORA, facing) << " on "
+                                                        << describe(rival) << " at " << distance;
+                    }
+}
+
 struct Combo {
     FighterId id;
     const char* move;
