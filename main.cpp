@@ -1,5 +1,6 @@
 #include "code/Game.h"
 #include "config.h"
+#include "platform/Files.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/WindowHost.h"
 
@@ -12,10 +13,13 @@ namespace {
 constexpr const char* TITLE = "Zorvane";
 
 void playUntilClosed(platform::Console& console) {
+    // Two copies on one folder would each save over the other's progress.
+    const std::filesystem::path documents = platform::userDataFolder("zorvane");
+    const platform::FolderLock onlyCopy(documents);
     platform::WindowHost host({.title = TITLE,
                                .contentSize = {config::CONTENT_HEIGHT, config::CONTENT_WIDTH}, // Landscape.
                                .sideBleed = config::SIDE_BLEED,
-                               .documentsFolder = platform::userDataFolder("zorvane"),
+                               .documentsFolder = documents,
                                .seed = std::random_device()()},
                               console);
     zorvane::Game game(host.platform());

@@ -1,9 +1,15 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
+#include <charconv>
+#include <stdexcept>
+#include <utility>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -12,18 +18,76 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view DRAFT_END = ".tmp";
+/// What any new file gets, less what the user's mask of permissions takes away.
+constexpr mode_t NEW_FILE_MODE = 0666;
+
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeToDisk(const fs::path& path, std::string_view content) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return lastError();
-    const bool isWritten = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
-                           std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    const std::error_code error = isWritten ? std::error_code() : lastError();
-    return std::fclose(file) == 0 || error ? error : lastError();
+/// Why something that is neither a file nor a folder is not read.
+class FileKindCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
+std::error_code notRegularFile(mode_t mode) {
+    static const FileKindCategory category;
+    return S_ISDIR(mode) ? std::make_error_code(std::errc::is_a_directory) : std::error_code(1, category);
+}
+
+/// Closes the descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _mDescriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_mDescriptor >= 0)
+            ::close(_mDescriptor);
+    }
+
+    int get() const { return _mDescriptor; }
+    /// Closing is the last chance to hear of a failed write.
+    std::error_code close() { return ::close(std::exchange(_mDescriptor, -1)) == 0 ? std::error_code() : lastError(); }
+
+private:
+    int _mDescriptor;
+};
+
+std::error_code writeAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            return lastError();
+        content.remove_prefix(written < 0 ? 0 : static_cast<std::size_t>(written));
+    }
+    return fsync(descriptor) == 0 ? std::error_code() : lastError();
+}
+
+std::string draftName(std::string_view name, pid_t writer) {
+    return std::string(name) + "." + std::to_string(writer) + std::string(DRAFT_END);
+}
+
+/// The number of the process that wrote the draft of `name` that `file` is, if it is one.
+std::optional<pid_t> writerOfDraft(std::string_view file, std::string_view name) {
+    if (!file.starts_with(name) || !file.ends_with(DRAFT_END) || file.size() < name.size() + 2 + DRAFT_END.size() ||
+        file[name.size()] != '.')
+        return std::nullopt;
+    const std::string_view number = file.substr(name.size() + 1, file.size() - name.size() - 1 - DRAFT_END.size());
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
+    if (error != std::errc() || end != number.data() + number.size() || writer <= 0)
+        return std::nullopt;
+    return writer;
+}
+
+/// This process is not among them: it has no draft of an earlier run's, so one with its number is left by a run that
+/// had the number before.
+bool isAnotherProcessRunning(pid_t process) {
+    return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
 }
 
 } // namespace
@@ -40,14 +104,48 @@ bool Files::exists(std::string_view name) const {
 }
 
 std::optional<std::string> Files::read(std::string_view name, std::size_t limit) const {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path(name), error);
-    if (error)
+    std::error_code ignored;
+    return read(name, limit, ignored);
+}
+
+std::optional<std::string> Files::read(std::string_view name, std::size_t limit, std::error_code& error) const {
+    const fs::path file = path(name);
+    struct stat kind {};
+    if (stat(file.c_str(), &kind) != 0) {
+        error = lastError();
         return std::nullopt;
-    std::string content(size < limit ? size : limit, '\0');
-    std::ifstream file(path(name), std::ios::binary);
-    if (!file.read(content.data(), static_cast<std::streamsize>(content.size())))
+    }
+    if (!S_ISREG(kind.st_mode)) {
+        error = notRegularFile(kind.st_mode);
         return std::nullopt;
+    }
+    // Should it have been swapped for a pipe since, opening does not wait for a writer, and the check below sees it.
+    const Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (opened.get() < 0 || fstat(opened.get(), &kind) != 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(kind.st_mode)) {
+        error = notRegularFile(kind.st_mode);
+        return std::nullopt;
+    }
+
+    std::string content(std::min<std::size_t>(static_cast<std::size_t>(kind.st_size), limit), '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t count = ::read(opened.get(), content.data() + filled, content.size() - filled);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            error = lastError();
+            return std::nullopt;
+        }
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+    }
+    content.resize(filled);
+    error.clear();
     return content;
 }
 
@@ -58,8 +156,13 @@ std::error_code Files::write(std::string_view name, std::string_view content) {
         return error;
 
     // The process's number keeps two running games from writing into one draft.
-    const fs::path draft = path(name) += "." + std::to_string(getpid()) + ".tmp";
-    error = writeToDisk(draft, content);
+    const fs::path draft = path(draftName(name, getpid()));
+    Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE));
+    if (file.get() < 0)
+        return lastError();
+    error = writeAll(file.get(), content);
+    if (const std::error_code closing = file.close(); !error)
+        error = closing;
     if (!error)
         fs::rename(draft, path(name), error);
     if (error) {
@@ -75,6 +178,34 @@ std::error_code Files::rename(std::string_view from, std::string_view to) {
     std::error_code error;
     fs::rename(path(from), path(to), error);
     return error;
+}
+
+void Files::removeLeftDrafts(std::string_view name) {
+    std::error_code error;
+    for (fs::directory_iterator entry(_mFolder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOfDraft(entry->path().filename().native(), name);
+        std::error_code ignored;
+        const fs::file_status kind = entry->symlink_status(ignored);
+        if (writer && !isAnotherProcessRunning(*writer) && (fs::is_regular_file(kind) || fs::is_symlink(kind)))
+            fs::remove(entry->path(), ignored);
+    }
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    _mDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_mDescriptor < 0 || flock(_mDescriptor, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const bool isHeld = errno == EWOULDBLOCK;
+    close(std::exchange(_mDescriptor, -1));
+    if (isHeld)
+        throw std::runtime_error("Another copy of the game is already running with its data in " + folder.string());
+}
+
+FolderLock::~FolderLock() {
+    if (_mDescriptor >= 0)
+        close(_mDescriptor);
 }
 
 } // namespace platform

@@ -100,15 +100,21 @@ bool SaveGameProgress(platform::Platform& platform, const GameStatisticsStorage&
 }
 
 GameStatisticsStorage GetGameProgress(platform::Platform& platform) {
-    if (!platform.files().exists(SAVE_FILE_NAME)) {
+    platform::Files& files = platform.files();
+    files.removeLeftDrafts(SAVE_FILE_NAME);
+    if (!files.exists(SAVE_FILE_NAME)) {
         if (!SaveGameProgress(platform, {}))
             throw std::runtime_error(OPEN_ERROR);
         return {};
     }
 
-    const std::optional<std::string> content = platform.files().read(SAVE_FILE_NAME, LARGEST_SIZE + 1);
-    if (!content)
+    std::error_code error;
+    const std::optional<std::string> content = files.read(SAVE_FILE_NAME, LARGEST_SIZE + 1, error);
+    if (!content) {
+        platform.console().reportError("Unable to read the progress from " + files.path(SAVE_FILE_NAME).string() +
+                                       ": " + error.message());
         throw std::runtime_error(OPEN_ERROR);
+    }
     const bool isBlank = content->size() <= BLANK_SIZE;
     if (!isBlank && content->size() <= LARGEST_SIZE) {
         const Json record = Json::parse(*content, nullptr, /*allow_exceptions=*/false);

@@ -12,7 +12,8 @@ inline constexpr std::string_view SAVE_FILE_NAME = "zorvaneprogress.json";
 bool SaveGameProgress(platform::Platform& platform, const GameStatisticsStorage& statistics);
 
 /// The saved progress, without its cheats. A file that is missing or unusable is replaced by the default; one that
-/// cannot be decoded is first kept beside it. Throws when the file can be neither read nor made.
+/// cannot be decoded is first kept beside it. Throws when the file can be neither read nor made, after a word on the
+/// console that says why. Drafts left by saves that were killed go first.
 GameStatisticsStorage GetGameProgress(platform::Platform& platform);
 
 } // namespace zorvane

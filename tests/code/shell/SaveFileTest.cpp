@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorvane {
 namespace {
@@ -156,6 +158,8 @@ TEST_F(SaveFileTest, GameKilledWhileSavingLeavesTheOldProgress) {
     };
     EXPECT_EXIT(dieWhileSaving(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(load().SavedCollectedCoins, 100);
+    // The killed save's draft is gone with it.
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(files.path(""))), 1);
 }
 
 TEST_F(SaveFileTest, FileThatCanBeNeitherReadNorMadeStopsTheStart) {
@@ -165,6 +169,36 @@ TEST_F(SaveFileTest, FileThatCanBeNeitherReadNorMadeStopsTheStart) {
     std::ofstream(files.path("plain")) << "not a folder";
     platform::HeadlessHost homeless({.documentsFolder = files.path("plain") / "documents"});
     EXPECT_ERROR(GetGameProgress(homeless.platform()), "GetGameProgressException: Unable to open db!");
+}
+
+TEST_F(SaveFileTest, FileThatCannotBeReadStopsTheStartWithItsPathAndTheReason) {
+    const std::filesystem::path path = files.path(SAVE_FILE_NAME);
+    std::vector<std::pair<std::function<void()>, std::string>> unreadable{
+        {[&] { std::filesystem::create_directory(path); }, "Is a directory"},
+        {[&] { mkfifo(path.c_str(), 0600); }, "Not a regular file"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", path); }, "Not a regular file"},
+        {[&] { std::filesystem::create_symlink(files.path("gone"), path); }, "No such file or directory"},
+        {[&] { std::filesystem::create_symlink(path, path); }, "Too many levels of symbolic links"},
+    };
+    // Nothing is kept from the system's own user.
+    if (geteuid() != 0)
+        unreadable.emplace_back(
+            [&] {
+                std::ofstream(path) << "{\"SavedCollectedCoins\": 5}";
+                chmod(path.c_str(), 0);
+            },
+            "Permission denied");
+
+    ASSERT_TRUE(save({}));
+    for (const auto& [make, reason] : unreadable) {
+        std::filesystem::remove(path);
+        make();
+        const std::filesystem::file_type kind = std::filesystem::symlink_status(path).type();
+        EXPECT_ERROR(load(), "GetGameProgressException: Unable to open db!");
+        EXPECT_THAT(host.reportedErrors(), ElementsAre(testing::AllOf(HasSubstr(path.string()), HasSubstr(reason))));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind) << reason;
+        host.clearRecords();
+    }
 }
 
 } // namespace
