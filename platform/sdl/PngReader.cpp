@@ -16,11 +16,27 @@ std::uint32_t readBigEndian(std::string_view bytes) {
     return png_get_uint_32(reinterpret_cast<png_const_bytep>(bytes.data()));
 }
 
+/// The game says itself which picture it could not read; the library's own words would only repeat that.
+[[noreturn]] void giveUp(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
 void supplyBytes(png_structp png, png_bytep target, std::size_t count) {
     auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
     if (count > unread.size())
         png_longjmp(png, 1);
     unread.remove_prefix(unread.copy(reinterpret_cast<char*>(target), count));
+}
+
+/// The chunk is a header with its type in front.
+bool hasPlausibleSize(std::string_view header) {
+    if (header.size() < 3 * FIELD_SIZE)
+        return false;
+    const png_uint_32 width = readBigEndian(header.substr(FIELD_SIZE));
+    const png_uint_32 height = readBigEndian(header.substr(2 * FIELD_SIZE));
+    return width > 0 && height > 0 && width <= LONGEST_SIDE && height <= LONGEST_SIDE;
 }
 
 } // namespace
@@ -38,7 +54,8 @@ bool isIntactPng(std::string_view bytes) {
         bytes.remove_prefix(FIELD_SIZE + chunk.size());
         if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) != readBigEndian(bytes))
             return false;
-        if (chunk.starts_with("IHDR") && chunk.back() != PNG_INTERLACE_NONE)
+        // The header is the first chunk, so a picture too large to be real is refused before any of it is decoded.
+        if (chunk.starts_with("IHDR") && (chunk.back() != PNG_INTERLACE_NONE || !hasPlausibleSize(chunk)))
             return false;
         if (chunk.starts_with("IEND"))
             return hasPixels;
@@ -53,7 +70,7 @@ PngReader::State::~State() {
 }
 
 PngReader::PngReader(std::string_view bytes) : _mUnread(bytes) {
-    _mState.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    _mState.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignoreWarning);
     _mState.info = png_create_info_struct(_mState.png);
     if (!_mState.info)
         throw std::bad_alloc();
