@@ -115,18 +115,24 @@ const std::string& TextBox::text() const {
 
 void TextBox::setText(std::string text) {
     _mText = std::move(text);
+    _mIsFull = false;
 }
 
 void TextBox::type(const std::string& text) {
+    if (_mIsFull)
+        return;
     const std::size_t oldLength = _mText.size();
     _mText += text;
-    while (_mText.size() > oldLength && measure(_mText) > _mStyle.size.x - 2 * BOX_PADDING)
-        backspace();
+    while (_mText.size() > oldLength && measure(_mText) > _mStyle.size.x - 2 * BOX_PADDING) {
+        _mText.resize(previousCharacter(_mText, _mText.size()));
+        _mIsFull = true;
+    }
 }
 
 void TextBox::backspace() {
     if (!_mText.empty())
         _mText.resize(previousCharacter(_mText, _mText.size()));
+    _mIsFull = false;
 }
 
 Vec2 TextBox::size() const {

@@ -66,7 +66,8 @@ public:
 
     const std::string& text() const;
     void setText(std::string text);
-    /// Adds to the text, unless the box is full.
+    /// Adds to the text, unless the box is full. Once a letter has found no room, the box stays full until something
+    /// is deleted, so that what it holds is always the start of what was typed.
     void type(const std::string& text);
     void backspace();
 
@@ -78,6 +79,7 @@ private:
 
     TextBoxStyle _mStyle;
     std::string _mText;
+    bool _mIsFull = false;
 };
 
 } // namespace platform

@@ -131,5 +131,25 @@ TEST_F(InputTest, TypingFillsTheTopmostShownBoxByWholeCharacters) {
     EXPECT_THAT(box.text().size(), testing::AllOf(testing::Gt(15U), testing::Lt(40U)));
 }
 
+TEST_F(InputTest, FullBoxTakesNoNarrowerLetterUntilSomethingIsDeleted) {
+    auto& box = stage.add<TextBox>(TextBoxStyle{.size = {480, 80}, .fontSize = 25});
+    for (int letter = 0; letter < 200; ++letter)
+        input.typeText("W");
+    input.typeText("a");
+    host.tick();
+    const std::string full = box.text();
+    EXPECT_EQ(full, std::string(full.size(), 'W'));
+
+    input.backspace();
+    input.typeText("a");
+    host.tick();
+    EXPECT_EQ(box.text(), full.substr(0, full.size() - 1) + "a");
+
+    box.setText("");
+    input.typeText("a");
+    host.tick();
+    EXPECT_EQ(box.text(), "a");
+}
+
 } // namespace
 } // namespace platform
