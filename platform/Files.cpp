@@ -84,8 +84,8 @@ std::optional<pid_t> writerOfDraft(std::string_view file, std::string_view name)
     return writer;
 }
 
-/// This process is not among them: it has no draft of an earlier run's, so one with its number is left by a run that
-/// had the number before.
+/// Whether some other process has the number. A draft with this process's own number is left by an earlier run that
+/// had it, for drafts are swept before anything is saved.
 bool isAnotherProcessRunning(pid_t process) {
     return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
 }
