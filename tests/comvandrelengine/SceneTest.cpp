@@ -45,6 +45,16 @@ TEST_F(Scenes, OnlyTheActiveSceneIsOnStageWithItsLayersInOrder) {
     EXPECT_EQ(&stage().child(index), &later);
 }
 
+TEST_F(Scenes, ASceneSwitchedAwayAndBackWithinOneFrameIsShown) {
+    engine.scenes.setActiveScene(other.getId());
+    engine.scenes.setActiveScene(scene.getId());
+    host.tick();
+    std::size_t index = stage().numChildren() - SCENE_LAYERS.size();
+    for (const SceneLayer layer : SCENE_LAYERS)
+        EXPECT_EQ(&stage().child(index++), &scene.getLayer(layer));
+    EXPECT_TRUE(scene.getLayer(SCENE_UI_LAYER).isShown());
+}
+
 TEST_F(Scenes, ObjectsAreUpdatedAndDrawnInTheOrderOfTheirComing) {
     const GameObject& zulu = addObject("ZuluWarrior");
     addObject("Drink").setActiveInScene(false);

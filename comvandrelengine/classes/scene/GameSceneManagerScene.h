@@ -35,6 +35,8 @@ public:
     platform::Group& getLayer(SceneLayer layer) const { return *_mLayers.at(layer); }
     /// Puts the five layers on top of `parent`, in their order.
     void moveLayersTo(platform::Group& parent);
+    /// Whether its layers lie in `parent`.
+    bool isIn(const platform::Group& parent) const { return getLayer(SCENE_UI_LAYER).parent() == &parent; }
     void showScene() { setVisible(true); }
     void hideScene() { setVisible(false); }
 
