@@ -55,6 +55,16 @@ TEST_F(Scenes, ASceneSwitchedAwayAndBackWithinOneFrameIsShown) {
     EXPECT_TRUE(scene.getLayer(SCENE_UI_LAYER).isShown());
 }
 
+TEST_F(Scenes, OnlyTheLowerLayersHaveRoomForExtraGroupsBelowThem) {
+    for (const SceneLayer layer : SCENE_LAYERS) {
+        const auto* extras = scene.getExtraLayersAppendedBefore(layer);
+        EXPECT_EQ(extras != nullptr, layer != SCENE_UI_LAYER) << layer;
+        if (extras) {
+            EXPECT_THAT(*extras, IsEmpty()) << layer;
+        }
+    }
+}
+
 TEST_F(Scenes, ObjectsAreUpdatedAndDrawnInTheOrderOfTheirComing) {
     const GameObject& zulu = addObject("ZuluWarrior");
     addObject("Drink").setActiveInScene(false);
@@ -84,6 +94,16 @@ TEST_F(Scenes, AnInactiveObjectGoesAtTheNextObjectStep) {
     host.tick();
     EXPECT_FALSE(shown);
     EXPECT_THAT(events, ElementsAre("torso met drink", "0.016670"));
+}
+
+TEST_F(Scenes, AnObjectKeepsThoseThatFollowItWhileTheyLast) {
+    GameObject& fighter = addObject("fighter");
+    GameObject& shadow = addObject("shadow");
+    GameObject& dust = addObject("dust");
+    for (GameObject* follower : {&fighter, &shadow, &dust, &shadow})
+        fighter.addFollowObject(*follower);
+    dust.destroy();
+    EXPECT_THAT(fighter.getFollowObjects(), ElementsAre(&shadow, &shadow));
 }
 
 TEST_F(Scenes, WhatIsDestroyedGivesUpItsName) {
@@ -139,6 +159,7 @@ TEST_F(Scenes, ValuesOutOfRangeAreNotTaken) {
     object.setPivot({1.5, 1});
     EXPECT_EQ(object.getPivot(), (Vec2{0.5, 1}));
     UIElement& button = addButton("button");
+    EXPECT_EQ(button.id(), "button");
     button.alpha(0.45);
     button.alpha(1.5);
     EXPECT_EQ(button.getDisplayObject().alpha(), 0.45);

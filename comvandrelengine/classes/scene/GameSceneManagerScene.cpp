@@ -48,8 +48,11 @@ void freeDestroyed(Owned<T>& registry) {
 
 Scene::GameSceneManagerScene(GameSceneManager& manager, int id, platform::Group& holdingGroup, Vec2 cameraSize)
     : _mManager(manager), _mSceneId(id), _mHoldingGroup(holdingGroup), _mCamera{.size = cameraSize} {
-    for (const SceneLayer layer : SCENE_LAYERS)
+    for (const SceneLayer layer : SCENE_LAYERS) {
         _mLayers[layer] = &holdingGroup.add<platform::Group>();
+        if (layer != SCENE_UI_LAYER)
+            _mExtraLayers[layer];
+    }
 }
 
 Scene::~GameSceneManagerScene() {
@@ -59,9 +62,18 @@ Scene::~GameSceneManagerScene() {
         group->remove();
 }
 
+const std::vector<platform::Group*>* Scene::getExtraLayersAppendedBefore(SceneLayer layer) const {
+    const auto found = _mExtraLayers.find(layer);
+    return found == _mExtraLayers.end() ? nullptr : &found->second;
+}
+
 void Scene::moveLayersTo(platform::Group& parent) {
-    for (const auto& [layer, group] : _mLayers)
+    for (const auto& [layer, group] : _mLayers) {
+        if (const auto* extras = getExtraLayersAppendedBefore(layer))
+            for (platform::Group* extra : *extras)
+                parent.insert(*extra);
         parent.insert(*group);
+    }
 }
 
 GameTileManager* Scene::getLayerTileManager(SceneLayer layer) const {
