@@ -57,11 +57,9 @@ TEST_F(Scenes, ASceneSwitchedAwayAndBackWithinOneFrameIsShown) {
 
 TEST_F(Scenes, OnlyTheLowerLayersHaveRoomForExtraGroupsBelowThem) {
     for (const SceneLayer layer : SCENE_LAYERS) {
-        const auto* extras = scene.getExtraLayersAppendedBefore(layer);
-        EXPECT_EQ(extras != nullptr, layer != SCENE_UI_LAYER) << layer;
-        if (extras) {
-            EXPECT_THAT(*extras, IsEmpty()) << layer;
-        }
+        const auto extras = scene.getExtraLayersAppendedBefore(layer);
+        EXPECT_EQ(extras.has_value(), layer != SCENE_UI_LAYER) << layer;
+        EXPECT_THAT(extras.value_or(std::vector<Group*>{}), IsEmpty()) << layer;
     }
 }
 

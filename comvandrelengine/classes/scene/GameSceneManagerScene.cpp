@@ -48,11 +48,8 @@ void freeDestroyed(Owned<T>& registry) {
 
 Scene::GameSceneManagerScene(GameSceneManager& manager, int id, platform::Group& holdingGroup, Vec2 cameraSize)
     : _mManager(manager), _mSceneId(id), _mHoldingGroup(holdingGroup), _mCamera{.size = cameraSize} {
-    for (const SceneLayer layer : SCENE_LAYERS) {
+    for (const SceneLayer layer : SCENE_LAYERS)
         _mLayers[layer] = &holdingGroup.add<platform::Group>();
-        if (layer != SCENE_UI_LAYER)
-            _mExtraLayers[layer];
-    }
 }
 
 Scene::~GameSceneManagerScene() {
@@ -62,18 +59,15 @@ Scene::~GameSceneManagerScene() {
         group->remove();
 }
 
-const std::vector<platform::Group*>* Scene::getExtraLayersAppendedBefore(SceneLayer layer) const {
-    const auto found = _mExtraLayers.find(layer);
-    return found == _mExtraLayers.end() ? nullptr : &found->second;
+std::optional<std::vector<platform::Group*>> Scene::getExtraLayersAppendedBefore(SceneLayer layer) const {
+    if (layer < SCENE_BACKGROUND_LAYER || layer > SCENE_FORGROUND_STATIC)
+        return std::nullopt;
+    return std::vector<platform::Group*>{};
 }
 
 void Scene::moveLayersTo(platform::Group& parent) {
-    for (const auto& [layer, group] : _mLayers) {
-        if (const auto* extras = getExtraLayersAppendedBefore(layer))
-            for (platform::Group* extra : *extras)
-                parent.insert(*extra);
+    for (const auto& [layer, group] : _mLayers)
         parent.insert(*group);
-    }
 }
 
 GameTileManager* Scene::getLayerTileManager(SceneLayer layer) const {
