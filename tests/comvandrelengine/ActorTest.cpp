@@ -107,10 +107,70 @@ TEST_F(Actors, AnActorNeedsItsAnimations) {
     EXPECT_ERROR(actor.setActiveAnimation("KICK"), "FATAL NO ANIMATION SET AVAILABLE FOR hero");
 }
 
+TEST_F(Actors, AStateLoadsItsSheetFromTheFileThatItsLayoutNames) {
+    const platform::SheetLayout bird{"bird.png", 200, 100, {{0, 0, 100, 100}, {100, 0, 100, 100}}};
+    AnimationState fly("FLY", engine.platform.display(), bird, 500);
+    EXPECT_EQ(fly.getImageSheet()->layout().frames, bird.frames);
+    EXPECT_EQ(fly.getAnimationSequenceData().frames, frameRange(1, 2));
+
+    fly.setImageSet(makeSheet("bat.png", 3));
+    fly.setImageSet(nullptr);
+    EXPECT_EQ(fly.getImageSheet()->layout().file, "bat.png");
+    EXPECT_EQ(fly.getImageSheetOptions().file, "bird.png");
+
+    host.loseAsset("lost.png");
+    EXPECT_ERROR(AnimationState(engine.platform.display(), {.file = "lost.png"}, {"LOST"}),
+                 "AnimationStateException: Unable to create image-sheet. check parameter");
+}
+
+TEST_F(Actors, ASequenceChangedBeforeTheActorIsMadeIsTheOneThatPlays) {
+    AnimationState jump(makeSheet("jump.png", 4), {"JUMP", frameRange(1, 4), 400});
+    jump.setSequenceData({"JUMP", frameRange(3, 4), 200});
+    jump.setLoop(2);
+    GameActor& jumper = *engine.scenes.createGameActor("jumper", AnimationStateSet({jump}), ACTIVE_SCENE, {0, 50});
+    EXPECT_EQ(jumper.getCollisionSpaceBounds(), (Vec2{0, 50}));
+    EXPECT_EQ(jumper.getOwnerDisplayObject().size(), (Vec2{0, 50}));
+
+    jumper.playAnimation("JUMP");
+    EXPECT_EQ(jumper.getNumberOfFrame(), 2);
+    host.run(300);
+    EXPECT_TRUE(jumper.getActiveAnimation().isPlaying());
+    host.run(150);
+    EXPECT_FALSE(jumper.getActiveAnimation().isPlaying());
+}
+
+TEST_F(Actors, TheSetActsOnEverySpriteAndForgetsAStateThatTheActorMayStillShow) {
+    EXPECT_EQ(actor.getCollisionSpaceBounds(), GameActor::DEFAULT_BOUNDS);
+    actor.setController(CONTROLLER_SYSTEM);
+    EXPECT_EQ(actor.getController(), CONTROLLER_SYSTEM);
+
+    AnimationStateSet& set = actor.getAnimationStateSet();
+    actor.playAnimation("KICK");
+    set.getAnimation("SUPERMOVE")->playAnimation();
+    set.setTimeScale(2);
+    host.run(125);
+    EXPECT_EQ(mainSprite.frame(), 3);
+    set.stopAllAnimation();
+    set.hideSprite();
+    for (const platform::Sprite* sprite : {&mainSprite, &superSprite}) {
+        EXPECT_EQ(sprite->timeScale(), 2);
+        EXPECT_FALSE(sprite->isPlaying() || sprite->isVisible());
+        EXPECT_EQ(sprite->alpha(), 0);
+    }
+
+    set.removeAnimation("KICK");
+    set.removeAnimation("KICK");
+    EXPECT_EQ(set.getAnimation("KICK"), nullptr);
+    EXPECT_EQ(set.numOfAnimationStates(), 2U);
+    EXPECT_TRUE(actor.isShowing("KICK"));
+    EXPECT_EQ(actor.getNumberOfFrame(), 6);
+    EXPECT_EQ(actor.setActiveAnimation("KICK"), nullptr);
+}
+
 TEST_F(Actors, ASkeletonBindsOnlyToAnActorAndLetsGoWhenThatIsGone) {
     Skeleton2D skeleton("bones");
     EXPECT_ERROR(skeleton.bindSkeleton(addObject("box")), "Skeleton2DBindException: Unable to bind skeleton!");
-    skeleton.bindSkeleton(actor);
+    EXPECT_TRUE(skeleton.bindSkeleton(actor));
     EXPECT_EQ(actor.getSkeleton(), &skeleton);
     scene.clearScene();
     host.tick();
@@ -133,6 +193,24 @@ TEST(Skeleton, JointsAreFoundBelowTheRootsAndMoveOneGenerationDown) {
     EXPECT_EQ(foot.getPosition(), (Vec2{0, 20}));
     EXPECT_NEAR(hip.getRotation().z, 1, TOLERANCE);
     EXPECT_EQ(hip.removeChildByReference(foot), nullptr);
+}
+
+TEST(Skeleton, AJointTakesNoneOfItsChildrenAsItsParent) {
+    Skeleton2D skeleton("bones");
+    JointNode& shoulder = skeleton.createJoint();
+    JointNode& elbow = skeleton.createJoint({}, 0, &shoulder);
+    shoulder.addChild(elbow);
+    shoulder.addChild(elbow);
+    EXPECT_EQ(shoulder.numChildren(), 1U);
+    EXPECT_EQ(shoulder.hasChild(elbow.getId()), &elbow);
+    EXPECT_EQ(elbow.getParentJointId(), shoulder.getId());
+
+    shoulder.setParent(elbow);
+    elbow.setParent(shoulder);
+    EXPECT_EQ(shoulder.getParent(), nullptr);
+    EXPECT_EQ(elbow.getParent(), &shoulder);
+    EXPECT_EQ(shoulder.removeChildByReference(elbow), &elbow);
+    EXPECT_EQ(shoulder.hasChild(elbow.getId()), nullptr);
 }
 
 } // namespace

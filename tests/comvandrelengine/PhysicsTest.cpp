@@ -90,6 +90,20 @@ TEST_F(Physics, ABodyWithoutRegionsIsListedButNeverDispatched) {
     EXPECT_FALSE(plain.isCollidingWith(fist));
 }
 
+TEST_F(Physics, ARegionMarkedDisabledStillShapesItsBody) {
+    addBody("chin", {50, 0});
+    CollisionRegion fist = squareAt("fist", 0);
+    EXPECT_TRUE(fist.isEnabled());
+    fist.setEnabled(false);
+    EXPECT_FALSE(fist.isEnabled());
+    CollisionObject arm(engine.physics, addBox(), {.simulationType = STATIC_OBJECT});
+    arm.addCollisionRegion(std::move(fist));
+    arm.registerForCollision();
+    engine.platform.physics().step();
+    ASSERT_EQ(arm.isColliding().size(), 1U);
+    EXPECT_FALSE(arm.isColliding()[0].myRegionId->isEnabled());
+}
+
 TEST_F(Physics, TheFilterIsReadAtRegistration) {
     addBody("fist", {0, 0});
     CollisionObject ghost(engine.physics, addBox(), {.categoryBit = 0, .collisionBit = 2});

@@ -45,6 +45,24 @@ TEST_F(Scenes, OnlyTheActiveSceneIsOnStageWithItsLayersInOrder) {
     EXPECT_EQ(&stage().child(index), &later);
 }
 
+TEST_F(Scenes, ASceneSwitchedAwayAndBackWithinOneFrameIsShown) {
+    engine.scenes.setActiveScene(other.getId());
+    engine.scenes.setActiveScene(scene.getId());
+    host.tick();
+    std::size_t index = stage().numChildren() - SCENE_LAYERS.size();
+    for (const SceneLayer layer : SCENE_LAYERS)
+        EXPECT_EQ(&stage().child(index++), &scene.getLayer(layer));
+    EXPECT_TRUE(scene.getLayer(SCENE_UI_LAYER).isShown());
+}
+
+TEST_F(Scenes, OnlyTheLowerLayersHaveRoomForExtraGroupsBelowThem) {
+    for (const SceneLayer layer : SCENE_LAYERS) {
+        const auto extras = scene.getExtraLayersAppendedBefore(layer);
+        EXPECT_EQ(extras.has_value(), layer != SCENE_UI_LAYER) << layer;
+        EXPECT_THAT(extras.value_or(std::vector<Group*>{}), IsEmpty()) << layer;
+    }
+}
+
 TEST_F(Scenes, ObjectsAreUpdatedAndDrawnInTheOrderOfTheirComing) {
     const GameObject& zulu = addObject("ZuluWarrior");
     addObject("Drink").setActiveInScene(false);
@@ -74,6 +92,16 @@ TEST_F(Scenes, AnInactiveObjectGoesAtTheNextObjectStep) {
     host.tick();
     EXPECT_FALSE(shown);
     EXPECT_THAT(events, ElementsAre("torso met drink", "0.016670"));
+}
+
+TEST_F(Scenes, AnObjectKeepsThoseThatFollowItWhileTheyLast) {
+    GameObject& fighter = addObject("fighter");
+    GameObject& shadow = addObject("shadow");
+    GameObject& dust = addObject("dust");
+    for (GameObject* follower : {&fighter, &shadow, &dust, &shadow})
+        fighter.addFollowObject(*follower);
+    dust.destroy();
+    EXPECT_THAT(fighter.getFollowObjects(), ElementsAre(&shadow, &shadow));
 }
 
 TEST_F(Scenes, WhatIsDestroyedGivesUpItsName) {
@@ -129,6 +157,7 @@ TEST_F(Scenes, ValuesOutOfRangeAreNotTaken) {
     object.setPivot({1.5, 1});
     EXPECT_EQ(object.getPivot(), (Vec2{0.5, 1}));
     UIElement& button = addButton("button");
+    EXPECT_EQ(button.id(), "button");
     button.alpha(0.45);
     button.alpha(1.5);
     EXPECT_EQ(button.getDisplayObject().alpha(), 0.45);

@@ -98,6 +98,16 @@ TEST_F(Screens, AHardSwitchSkipsTheLoad) {
     EXPECT_THAT(events, ElementsAre("unload logo", "update fight"));
 }
 
+TEST_F(Screens, AutoSwitchingIsAFlagThatChangesNoSwitch) {
+    EXPECT_FALSE(engine.states.isAutoSwitching());
+    engine.states.setAutoSwitching(true);
+    EXPECT_TRUE(engine.states.isAutoSwitching());
+    engine.states.setApplicationState("menu");
+    EXPECT_THAT(nextFrame(), ElementsAre("update logo"));
+    logo.isFinished = true;
+    EXPECT_THAT(nextFrame(), ElementsAre("update logo", "unload logo", "load menu"));
+}
+
 TEST_F(Screens, AScreenMustSupplyItsOperationsAndANameOfItsOwn) {
     ApplicationState twin("logo");
     ApplicationState bare("bare");

@@ -8,11 +8,17 @@ AnimationState::AnimationState(platform::ImageSheetPtr sheet, platform::SpriteSe
     : _mImageSet(std::move(sheet)), _mAnimationSequenceData(std::move(sequence)) {
     if (!_mImageSet)
         throw EngineError("AnimationStateException: Unable to create image-sheet. check parameter");
+    _mImageSheetOptionsData = _mImageSet->layout();
 }
 
 AnimationState::AnimationState(std::string name, platform::ImageSheetPtr sheet, double time)
     : AnimationState(std::move(sheet), {.name = std::move(name), .time = time}) {
     _mAnimationSequenceData.frames = platform::frameRange(1, _mImageSet->layout().numFrames());
+}
+
+void AnimationState::setImageSet(platform::ImageSheetPtr sheet) {
+    if (sheet)
+        _mImageSet = std::move(sheet);
 }
 
 void AnimationState::playAnimation() {

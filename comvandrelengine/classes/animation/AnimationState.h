@@ -4,6 +4,7 @@
 #pragma once
 
 #include "comvandrelengine/classes/core/GameFrameworkObject.h"
+#include "platform/Display.h"
 #include "platform/Sprite.h"
 
 namespace vandrel {
@@ -16,10 +17,23 @@ public:
     AnimationState(platform::ImageSheetPtr sheet, platform::SpriteSequence sequence);
     /// Every frame of the sheet, looping.
     AnimationState(std::string name, platform::ImageSheetPtr sheet, double time = 1000);
+    /// These load the sheet from its file, cut as `options` says.
+    AnimationState(platform::Display& display, const platform::SheetLayout& options, platform::SpriteSequence sequence)
+        : AnimationState(display.loadSheet(options), std::move(sequence)) {}
+    AnimationState(std::string name, platform::Display& display, const platform::SheetLayout& options,
+                   double time = 1000)
+        : AnimationState(std::move(name), display.loadSheet(options), time) {}
 
     const std::string& getName() const { return _mAnimationSequenceData.name; }
     const platform::ImageSheetPtr& getImageSheet() const { return _mImageSet; }
+    /// The layout of the sheet that the state was made with.
+    const platform::SheetLayout& getImageSheetOptions() const { return _mImageSheetOptionsData; }
+    /// Takes effect when the set next makes its sprites. A missing sheet is refused.
+    void setImageSet(platform::ImageSheetPtr sheet);
     const platform::SpriteSequence& getAnimationSequenceData() const { return _mAnimationSequenceData; }
+    /// The state takes the sequence's name. Like the loop count, it reaches the sprite when the set next makes it.
+    void setSequenceData(platform::SpriteSequence sequence) { _mAnimationSequenceData = std::move(sequence); }
+    void setLoop(int loopCount) { _mAnimationSequenceData.loopCount = loopCount; }
     platform::Sprite* getSprite() const { return _mSprite.get(); }
     void _setSprite(platform::Sprite& sprite) { _mSprite = sprite; }
 
@@ -44,6 +58,7 @@ public:
 
 private:
     platform::ImageSheetPtr _mImageSet;
+    platform::SheetLayout _mImageSheetOptionsData;
     platform::SpriteSequence _mAnimationSequenceData;
     platform::Handle<platform::Sprite> _mSprite;
 };

@@ -17,8 +17,14 @@ void AnimationStateSet::addAnimation(AnimationState state) {
 }
 
 AnimationState* AnimationStateSet::hasAnimation(std::string_view name) {
-    const auto found = std::ranges::find(_mAnimationStateCollection, name, &AnimationState::getName);
+    const auto found = find(name);
     return found == _mAnimationStateCollection.end() ? nullptr : &*found;
+}
+
+void AnimationStateSet::removeAnimation(std::string_view name) {
+    const auto found = find(name);
+    if (found != _mAnimationStateCollection.end())
+        _mRemovedStates.splice(_mRemovedStates.end(), _mAnimationStateCollection, found);
 }
 
 void AnimationStateSet::printAnimations(platform::Console& console) const {
@@ -67,9 +73,29 @@ void AnimationStateSet::showSprite() {
         state.showSprite();
 }
 
+void AnimationStateSet::hideSprite() {
+    for (AnimationState& state : _mAnimationStateCollection)
+        state.hideSprite();
+}
+
+void AnimationStateSet::stopAllAnimation() {
+    for (AnimationState& state : _mAnimationStateCollection)
+        state.pauseAnimation();
+}
+
+void AnimationStateSet::setTimeScale(double factor) {
+    for (AnimationState& state : _mAnimationStateCollection)
+        state.setTimeScale(factor);
+}
+
 void AnimationStateSet::destroy() {
     removeSprites();
     _mAnimationStateCollection.clear();
+    _mRemovedStates.clear();
+}
+
+std::list<AnimationState>::iterator AnimationStateSet::find(std::string_view name) {
+    return std::ranges::find(_mAnimationStateCollection, name, &AnimationState::getName);
 }
 
 void AnimationStateSet::removeSprites() {

@@ -22,6 +22,8 @@ public:
     void addAnimation(AnimationState state);
     AnimationState* hasAnimation(std::string_view name);
     AnimationState* getAnimation(std::string_view name) { return hasAnimation(name); }
+    /// The set no longer knows the state, but it lives on with the set, so an actor that shows it keeps it.
+    void removeAnimation(std::string_view name);
     std::list<AnimationState>& getAnimationList() { return _mAnimationStateCollection; }
     std::size_t numOfAnimationStates() const { return _mAnimationStateCollection.size(); }
     /// One name to a line.
@@ -35,13 +37,21 @@ public:
     void flipSprite();
     /// Makes every shared sprite opaque and visible.
     void showSprite();
+    /// Makes every shared sprite transparent and invisible.
+    void hideSprite();
+    /// Pauses every sprite where it is.
+    void stopAllAnimation();
+    /// Playback speed of every sprite; 1 is the speed of the sequences.
+    void setTimeScale(double factor);
     /// Removes the sprites and empties the set.
     void destroy();
 
 private:
     void removeSprites();
+    std::list<AnimationState>::iterator find(std::string_view name);
 
     std::list<AnimationState> _mAnimationStateCollection;
+    std::list<AnimationState> _mRemovedStates;
     std::vector<platform::Handle<platform::Sprite>> _mSharedSpritesTable;
 };
 

@@ -19,7 +19,7 @@ platform::Sprite& makeSprites(AnimationStateSet& animations, platform::Group& pa
 GameActor::GameActor(platform::Group& parent, PhysicsSystem& physics, std::string name, AnimationStateSet animations,
                      Vec2 bounds)
     : Subclass(physics, std::move(name), makeSprites(animations, parent)), _mAnimationStateSet(std::move(animations)),
-      _mActiveAnimation(&_mAnimationStateSet.getAnimationList().front()) {
+      _mActiveAnimation(&_mAnimationStateSet.getAnimationList().front()), _mCollisionRegionsSpaceBounds(bounds) {
     replaceCarrier(parent.add<platform::Rectangle>(bounds).setAlpha(0));
 }
 

@@ -36,6 +36,10 @@ public:
     void playAnimation(std::string_view name);
     void pauseAnimation() { getActiveAnimation().pauseAnimation(); }
     void setFrame(int frame) { getActiveAnimation().setFrame(frame); }
+    /// Of the sequence that the active state's sprite has selected.
+    int getNumberOfFrame() const { return getActiveAnimation().getFrameCount(); }
+    /// The size of the rectangle that carries the body.
+    Vec2 getCollisionSpaceBounds() const { return _mCollisionRegionsSpaceBounds; }
 
     Controller getController() const { return _mController; }
     void setController(Controller controller) { _mController = controller; }
@@ -54,6 +58,7 @@ private:
 
     AnimationStateSet _mAnimationStateSet;
     AnimationState* _mActiveAnimation;
+    Vec2 _mCollisionRegionsSpaceBounds;
     Controller _mController = CONTROLLER_PLAYER;
     platform::Handle<Skeleton2D> _mSkeleton;
 };

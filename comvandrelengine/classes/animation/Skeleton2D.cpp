@@ -64,13 +64,14 @@ JointNode* Skeleton2D::findJoint(const JointNode& joint, int id) {
     return nullptr;
 }
 
-void Skeleton2D::bindSkeleton(GameObject& object) {
+bool Skeleton2D::bindSkeleton(GameObject& object) {
     auto* actor = dynamic_cast<GameActor*>(&object);
     if (!actor)
         throw EngineError("Skeleton2DBindException: Unable to bind skeleton!");
     unbindSkeleton();
     _mActor = actor;
     actor->_mSkeleton = this;
+    return true;
 }
 
 void Skeleton2D::unbindSkeleton() {

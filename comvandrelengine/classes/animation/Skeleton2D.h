@@ -78,8 +78,8 @@ public:
     int getFrame() const { return _mCurrentFrame; }
     void setFrame(int frame) { _mCurrentFrame = frame; }
 
-    /// Only an actor can be bound.
-    void bindSkeleton(GameObject& object);
+    /// Only an actor can be bound; true once it is.
+    bool bindSkeleton(GameObject& object);
     void unbindSkeleton();
     GameActor* getActor() const { return _mActor.get(); }
 

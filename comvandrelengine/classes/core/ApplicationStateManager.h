@@ -38,6 +38,10 @@ public:
     void pause() { _mIsPaused = true; }
     void resume() { _mIsPaused = false; }
 
+    /// A flag kept for whoever asks; switching works the same either way.
+    void setAutoSwitching(bool enabled) { _mAutoSwitchState = enabled; }
+    bool isAutoSwitching() const { return _mAutoSwitchState; }
+
     void setSharedData(std::any value) { _mSharedDataForState = std::move(value); }
     const std::any& getSharedData() const { return _mSharedDataForState; }
     void setStateErrorInfo(ErrorLevel level, std::string info);
@@ -51,6 +55,7 @@ private:
     ApplicationState* _mCurrentState = nullptr;
     std::optional<std::string> _mCallToSetState;
     bool _mIsPaused = false;
+    bool _mAutoSwitchState = false;
     std::any _mSharedDataForState;
     std::vector<ApplicationStateError> _mStateErrorRegistry;
 };

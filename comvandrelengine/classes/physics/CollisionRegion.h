@@ -32,9 +32,14 @@ public:
     /// The shape and material; the filter is its collision object's to set.
     const platform::BodyElement& getElement() const { return _mElement; }
 
+    /// A mark for whoever makes the region; the body is made from it all the same.
+    bool isEnabled() const { return _mIsEnabled; }
+    void setEnabled(bool enabled) { _mIsEnabled = enabled; }
+
 private:
     std::string _mName;
     platform::BodyElement _mElement;
+    bool _mIsEnabled = true;
 };
 
 } // namespace vandrel

@@ -52,6 +52,19 @@ void GameObject::forceToForeground(GameSceneManager& scenes) {
         scene->getLayer(SCENE_FORGROUND_LAYER).insert(getDisplayObject());
 }
 
+void GameObject::addFollowObject(GameObject& object) {
+    if (&object != this)
+        _mFollowObjectCollection.emplace_back(object);
+}
+
+std::vector<GameObject*> GameObject::getFollowObjects() const {
+    std::vector<GameObject*> alive;
+    for (const auto& object : _mFollowObjectCollection)
+        if (object)
+            alive.push_back(object.get());
+    return alive;
+}
+
 void GameObject::update(double dt) {
     if (_mUpdate)
         _mUpdate(dt);

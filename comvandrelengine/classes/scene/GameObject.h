@@ -18,6 +18,7 @@ constexpr FacingDirection opposite(FacingDirection facing) {
 class GameObject : public Subclass<GameObject, CollisionObject> {
 public:
     static constexpr std::string_view ClassName = "GameObject";
+    enum Placement { BOTTOM = 0, TOP = 1, CENTER = 2 };
 
     GameObject(PhysicsSystem& physics, std::string name, platform::DisplayObject& displayObject,
                CollisionSettings settings = {});
@@ -62,6 +63,11 @@ public:
     /// Moves what it shows into the active scene's foreground layer.
     void forceToForeground(GameSceneManager& scenes);
 
+    /// Notes an object that goes with this one; an object does not follow itself.
+    void addFollowObject(GameObject& object);
+    /// Those that still exist, in the order in which they were added.
+    std::vector<GameObject*> getFollowObjects() const;
+
     /// Supplies this one object's update, in place of its class's. A plain game object must have one.
     void setUpdate(Overridable<double>::Function update) { _mUpdate.set(std::move(update)); }
     void update(double dt);
@@ -80,6 +86,7 @@ private:
     bool _mActiveInScene = true;
     FacingDirection _mCurrentFacingDirection = FACING_DIRECTION_RIGHT;
     Overridable<double> _mUpdate;
+    std::vector<platform::Handle<GameObject>> _mFollowObjectCollection;
 };
 
 } // namespace vandrel

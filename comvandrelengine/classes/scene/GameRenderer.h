@@ -1,5 +1,5 @@
-// Puts the active scene's layers on the stage. It stacks them only when the scene has changed, so whatever is put
-// straight on the stage lies above the scene until the next change.
+// Puts the active scene's layers on the stage. It stacks them only when they are not there yet, which is after a
+// change of scene, so whatever is put straight on the stage lies above the scene until the next change.
 #pragma once
 
 #include "platform/DisplayObject.h"
@@ -23,7 +23,6 @@ private:
     platform::Group& _mStage;
     const GameSceneManager& _mScenes;
     bool _mIsInitialized = false;
-    int _mCurrentSceneRendering = 0;
 };
 
 } // namespace vandrel

@@ -59,6 +59,12 @@ Scene::~GameSceneManagerScene() {
         group->remove();
 }
 
+std::optional<std::vector<platform::Group*>> Scene::getExtraLayersAppendedBefore(SceneLayer layer) const {
+    if (layer < SCENE_BACKGROUND_LAYER || layer > SCENE_FORGROUND_STATIC)
+        return std::nullopt;
+    return std::vector<platform::Group*>{};
+}
+
 void Scene::moveLayersTo(platform::Group& parent) {
     for (const auto& [layer, group] : _mLayers)
         parent.insert(*group);

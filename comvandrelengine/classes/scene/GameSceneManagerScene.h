@@ -9,6 +9,7 @@
 #include "comvandrelengine/classes/scene/UIElement.h"
 
 #include <map>
+#include <optional>
 
 namespace vandrel {
 
@@ -33,8 +34,13 @@ public:
     Camera& getCamera() { return _mCamera; }
 
     platform::Group& getLayer(SceneLayer layer) const { return *_mLayers.at(layer); }
+    /// The extra groups that lie just below one of the four lower layers, bottom first: none, since the game makes
+    /// none. Nothing for the UI layer.
+    std::optional<std::vector<platform::Group*>> getExtraLayersAppendedBefore(SceneLayer layer) const;
     /// Puts the five layers on top of `parent`, in their order.
     void moveLayersTo(platform::Group& parent);
+    /// Whether its layers lie in `parent`.
+    bool isIn(const platform::Group& parent) const { return getLayer(SCENE_UI_LAYER).parent() == &parent; }
     void showScene() { setVisible(true); }
     void hideScene() { setVisible(false); }
 

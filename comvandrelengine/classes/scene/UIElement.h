@@ -26,6 +26,8 @@ public:
     void destroy();
 
     const std::string& getName() const { return _mName; }
+    /// The same as its name.
+    const std::string& id() const { return _mName; }
     platform::DisplayObject& getDisplayObject() const { return *_mDisplayObject; }
 
     /// A touchable element needs its handler before its first touch.
