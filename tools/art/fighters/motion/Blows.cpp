@@ -1,5 +1,7 @@
 #include "tools/art/fighters/motion/Blows.h"
 
+#include <array>
+
 namespace art::fighters {
 namespace {
 
@@ -8,6 +10,37 @@ using enum Expression;
 /// The body sinks a little further into a blow while it is held.
 Pose followedThrough(const Pose& hit) {
     return hit.body(hit.hip + Vec2{0, -3}, 1.12 * hit.lean, hit.turn - 6);
+}
+
+/// Weight that settles lower and further back, with the striking limb drawn back a little more, as a share of the
+/// gathering. A `tremor` of 1 or -1 shakes the body and the limb to one side or the other; the cloth sways with it.
+Pose gathering(const Pose& wound, Striker striker, double share, double tremor) {
+    constexpr Vec2 SETTLED{-4, -16};
+    constexpr double SHAKE = 2.5;
+    constexpr double LEAN_SHAKE = 3;
+    constexpr double HUNCHED = 8;
+    constexpr double DRAWN_FURTHER = 10;
+    constexpr double ARM_SHAKE = 5;
+    /// The forearm cocks, and the elbow, which is further back already, follows it only a little.
+    constexpr double ELBOW_SHARE = 0.4;
+    constexpr double FOOT_SHAKE = 3;
+    constexpr Vec2 KNEE_DRAWN{-10, 12};
+    constexpr Vec2 SWAY{1.6, 0.4};
+    constexpr Vec2 SETTLING_CLOTH{-0.8, 0.6};
+
+    Pose pose =
+        wound.body(wound.hip + SETTLED * share + Vec2{SHAKE * tremor, 0}, wound.lean - LEAN_SHAKE * tremor, wound.turn)
+            .spine(wound.curl + HUNCHED * share, wound.nod + HUNCHED * share);
+    if (striker == Striker::NearHand || striker == Striker::FarHand) {
+        ArmPose& arm = striker == Striker::NearHand ? pose.nearArm : pose.farArm;
+        // Back is away from straight ahead, whichever way the arm is wound.
+        const double back = (arm.upper > 90 ? 1 : -1) * (DRAWN_FURTHER * share + ARM_SHAKE * tremor);
+        arm = {arm.upper + ELBOW_SHARE * back, arm.fore + back, arm.grip};
+    } else {
+        FootPose& foot = striker == Striker::NearFoot ? pose.nearFoot : pose.farFoot;
+        foot.ball = foot.ball + KNEE_DRAWN * share + Vec2{0, FOOT_SHAKE * tremor};
+    }
+    return pose.blown(SETTLING_CLOTH * share + SWAY * tremor);
 }
 
 } // namespace
@@ -40,6 +73,8 @@ Motion oneTwo(Motion first, const Motion& second) {
 Motion telegraphed(Motion motion, double stepBack) {
     constexpr double HURRY = 0.5;
     constexpr double NEARLY = 0.88;
+    /// The wait is held over three frames of a minion's blow, and each of them shows a further stage of it.
+    constexpr std::array<double, 3> GLINTS{0.8, 1, 0.7};
     for (Key& key : motion.keys)
         if (key.at > 0 && key.at < RECOVERED)
             key.pose = key.pose.moved({-stepBack, 0});
@@ -48,9 +83,15 @@ Motion telegraphed(Motion motion, double stepBack) {
     for (Key& key : motion.keys)
         if (key.at < WOUND)
             key.at *= HURRY;
+    const Striker striker = motion.blows.front();
     motion = withKey(motion, {HURRY * WOUND, nearlyWound.glinting(0.55)});
-    motion = withKey(motion, {0.8 * WOUND, wound.glinting(1)});
-    return withKey(motion, {WOUND, wound.glinting(0.6)});
+    for (std::size_t step = 1; step <= GLINTS.size(); ++step) {
+        const double share = static_cast<double>(step) / GLINTS.size();
+        const double tremor = step % 2 == 0 ? 1 : -1;
+        motion = withKey(motion, {mix(HURRY, 1, share) * WOUND,
+                                  gathering(wound, striker, share, tremor).glinting(GLINTS[step - 1])});
+    }
+    return motion;
 }
 
 Pose crouched(const Pose& stance) {

@@ -12,7 +12,8 @@ Motion blow(Striker striker, const Pose& stance, const Pose& wound, const Pose& 
 Motion withKey(Motion motion, const Key& key);
 /// Two blows in one animation.
 Motion oneTwo(Motion first, const Motion& second);
-/// Winds up in half the time and waits there with a glint on the limb, so that the player sees the blow coming. A skip
+/// Winds up in half the time and gathers itself there, trembling, with a glint on the limb, so that the player sees the
+/// blow coming. A skip
 /// of `stepBack` makes room for a limb that is longer than the blow's reach.
 Motion telegraphed(Motion motion, double stepBack = 0);
 
