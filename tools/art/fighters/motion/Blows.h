@@ -13,8 +13,7 @@ Motion withKey(Motion motion, const Key& key);
 /// Two blows in one animation.
 Motion oneTwo(Motion first, const Motion& second);
 /// Winds up in half the time and gathers itself there, trembling, with a glint on the limb, so that the player sees the
-/// blow coming. A skip
-/// of `stepBack` makes room for a limb that is longer than the blow's reach.
+/// blow coming. A skip of `stepBack` makes room for a limb that is longer than the blow's reach.
 Motion telegraphed(Motion motion, double stepBack = 0);
 
 Pose crouched(const Pose& stance);
