@@ -44,6 +44,23 @@ Motion uppercut(const Pose& stance) {
     return withKey(blow(NearHand, stance, wound, hit, armReturning(stance)), {FOLLOWED, soaring, false});
 }
 
+Motion spinningBackfist(const Pose& stance) {
+    const Pose turning = stance.body({8, 130}, 12, -40)
+                             .spine(14, 2)
+                             .arms({-30, 40}, {50, 150})
+                             .feet({{-44, 0}, 30}, stance.farFoot)
+                             .face(Fierce)
+                             .whirling(0.6);
+    const Pose wound = stance.body({18, 132}, 14, 24)
+                           .spine(12, 6)
+                           .arms({-20, 30}, {130, 210})
+                           .feet({{-20, 0}, 20}, stance.farFoot)
+                           .pivoted()
+                           .whirling(1);
+    const Pose hit = stance.body({30, 130}, 12, -44).spine(6, -6).arms({-70, -40}, {92, 96}).heelUp(40);
+    return withKey(blow(FarHand, stance, wound, hit, armReturning(stance)), {0.5 * WOUND, turning});
+}
+
 Motion elbow(const Pose& stance) {
     const Pose wound = stance.body({-8, 112}, 22, -10).spine(16, 0).arms({30, 130}, {-20, 150});
     const Pose hit = stance.body({40, 118}, 14, 84).spine(-4, -4).arms({-20, 84}, {92, 236}).heelUp(54);

@@ -8,6 +8,8 @@ namespace art::fighters {
 Motion jab(const Pose& stance, Grip grip = Grip::Fist);
 Motion cross(const Pose& stance, Grip grip = Grip::Fist);
 Motion uppercut(const Pose& stance);
+/// Turns the back on the enemy, and the lead fist lashes out of the turn.
+Motion spinningBackfist(const Pose& stance);
 Motion elbow(const Pose& stance);
 /// Both fists, from overhead.
 Motion hammer(const Pose& stance);

@@ -70,7 +70,7 @@ Repertoire ghana() {
                 {{"PUNCH", cross(stance)},
                  {"KICK", pushKick(stance)},
                  {"DASHFOREWARD", headButt(stance)},
-                 {"COMBOSEQUENCE1", jab(stance)},
+                 {"COMBOSEQUENCE1", spinningBackfist(stance)},
                  {"COMBOSEQUENCE2", elbow(stance)},
                  {"COMBOSEQUENCE3", stamp(stance)},
                  {"COMBOSEQUENCE4", uppercut(stance)},

@@ -17,21 +17,53 @@ Motion groundPound(const Pose& stance) {
                              .face(Shout)
                              .glowing(1)
                              .blown({-1, 2});
-    // Between blows the fists come up again, so that the held crouch drums on the ground while the stage shakes.
-    const Pose straining =
-        pounded.body({12, 88}, 40, 18).spine(16, -22).arms({36, 78}, {46, 92}).face(Fierce).glowing(0.7);
-    const Pose roaring = flexed.spine(-16, -16).face(Shout).glowing(0.4);
+    // The ground answers the blow: he heaves its gold up with open hands, calls it higher, and stamps for more.
+    const Pose rebounding =
+        pounded.body({14, 96}, 34, 24).spine(6, -30).arms({34, 50}, {44, 64}).face(Shout).glowing(1).blown({0, 2.4});
+    const Pose heaving = stance.body({8, 126}, 2, 72)
+                             .spine(-12, -20)
+                             .arms({100, 160, Open}, {116, 170, Open})
+                             .heelUp(20)
+                             .face(Shout)
+                             .glowing(1)
+                             .blown({0, 3});
+    const Pose summoning = stance.body({0, 130}, -8, 84)
+                               .spine(-16, -24)
+                               .arms({-104, -160, Open}, {116, 164, Open})
+                               .face(Shout)
+                               .glowing(1)
+                               .blown({-0.5, 3});
+    const Pose kneeUp = stance.body({-8, 144}, -2, 62)
+                            .spine(6, -6)
+                            .arms({-30, 40}, {40, 100})
+                            .farLeg({{40, 64}, 36})
+                            .face(Fierce)
+                            .glowing(0.8)
+                            .blown({0, 1});
+    const Pose stamped = stance.body({8, 100}, 18, 66)
+                             .spine(12, -12)
+                             .arms({-24, -14}, {34, 24})
+                             .feet({{-72, 0}}, {{98, 0}})
+                             .face(Shout)
+                             .glowing(1)
+                             .blown({0, 2.4})
+                             .dusty(0.3);
+    const Pose straining = stamped.spine(24, -10).arms({56, 150}, {66, 160}).face(Fierce).dusty(0.7);
+    // By the roar the dust of the stamp has settled.
+    const Pose roaring = flexed.spine(-16, -16).face(Shout).glowing(0.4).dusty(1);
     return byFrames({{1, stance.face(Fierce)},
                      {3, flexed.body({22, 110}, 14, 70).spine(16, 4).arms({-50, 20}, {20, 60})},
                      {4, flexed.arms({-56, -170}, {60, 160})},
                      {5, raised},
                      {6, raised.spine(-26, -12)},
                      {7, pounded},
-                     {9, straining},
-                     {11, pounded},
-                     {13, straining},
-                     {15, pounded},
-                     {17, straining},
+                     {8, rebounding},
+                     {10, heaving},
+                     {12, summoning},
+                     {13, kneeUp},
+                     {14, stamped},
+                     {16, straining},
+                     {17, straining.body({10, 104}, 16, 68).spine(20, -14).glowing(0.8)},
                      {20, roaring},
                      {22, roaring.spine(-10, -8)},
                      {23, flexed.arms({-30, -200}, {60, 150}).glowing(0.2)},
