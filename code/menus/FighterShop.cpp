@@ -26,7 +26,6 @@ constexpr PlateButtonLayout UNLOCK_BUTTON{.name = "UnlockFighterButtonUI",
 
 constexpr Vec2 WALLET_POSITION{0.06 * W, 0.01 * H};
 constexpr double WALLET_SCALE = 0.8;
-constexpr Vec2 NAMES_POSITION{0.01 * W, 0.27 * H};
 
 constexpr double HEAD_SCALE = 0.85;
 constexpr int UNLOCKED_HEAD_FRAME = 2;
@@ -80,7 +79,7 @@ void FighterShop::addFigures() {
     const platform::ImageSheetPtr sheet = _mGame.platform.display().loadSheet(SelectFighterStanceSheetOptions);
     _mNames = layer.add<Sprite>(
         sheet, SpriteSequence{.frames = platform::frameRange(FIRST_NAME_PLATE_FRAME, LAST_NAME_PLATE_FRAME)});
-    _mScene.addToUI("FighterNamesCollectionUI", *_mNames, UIKind::DisplayOnly).setPosition(NAMES_POSITION);
+    _mScene.addToUI("FighterNamesCollectionUI", *_mNames, UIKind::DisplayOnly).setPosition(NAME_PLATE_CORNER);
 
     for (auto& [fighter, stall] : _mStalls) {
         const SelectFigure& figure = selectFigure(fighter);

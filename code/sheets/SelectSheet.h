@@ -12,6 +12,8 @@ extern const platform::SheetLayout SelectFighterStanceSheetOptions;
 /// The sheet frames that make up the names sprite.
 inline constexpr int FIRST_NAME_PLATE_FRAME = 46;
 inline constexpr int LAST_NAME_PLATE_FRAME = 51;
+/// Where the names sprite has its top-left corner on the screen.
+inline constexpr platform::Vec2 NAME_PLATE_CORNER{0.01 * W, 0.27 * H};
 
 struct SelectFigure {
     platform::SpriteSequence stance;

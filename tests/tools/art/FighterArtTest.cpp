@@ -3,6 +3,7 @@
 #include "tools/art/fighters/FighterPainter.h"
 #include "tools/art/fighters/HitBoxes.h"
 #include "tools/art/fighters/motion/Repertoires.h"
+#include "tools/art/ui/NamePlate.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,37 @@ TEST(SelectArt, EveryStanceAndNamePlateIsPaintedWhole) {
     for (int frame = 1; frame <= sheet.numFrames(); ++frame) {
         SCOPED_TRACE(frame);
         expectWhole(paintedFrame(sheet, frame));
+    }
+}
+
+// The stance is drawn over the names sprite, so a figure that reached the letters of the name would hide them.
+TEST(SelectArt, NoStanceFallsOnTheLettersOfTheNameBesideIt) {
+    constexpr int OPAQUE = 128;
+    /// Round the faces of the letters, on both sides.
+    constexpr double INK_LINE = 8;
+    const SheetLayout& sheet = zorvane::SelectFighterStanceSheetOptions;
+    for (const FighterId id : zorvane::PLAYABLE_FIGHTERS) {
+        const zorvane::SelectFigure& figure = zorvane::selectFigure(id);
+        const FrameRect& plate = sheet.frame(zorvane::FIRST_NAME_PLATE_FRAME + figure.namePlateFrame - 1);
+        const Shape faces =
+            ui::namePlateLettering(id, {1.0 * plate.width, 1.0 * plate.height}, ui::selectPlateRoom(id));
+        Canvas letters(plate.width, plate.height);
+        letters.fill(faces, WHITE);
+        letters.stroke(faces, WHITE, INK_LINE);
+        for (const int frame : figure.stance.frames) {
+            const Canvas stance = paintedFrame(sheet, frame);
+            const Vec2 bottomCentre{stance.width() / 2.0, 1.0 * stance.height()};
+            int hidden = 0;
+            for (int y = 0; y < letters.height(); ++y)
+                for (int x = 0; x < letters.width(); ++x) {
+                    const Vec2 onScreen = zorvane::NAME_PLATE_CORNER + Vec2{x + 0.5, y + 0.5};
+                    const Vec2 inStance = bottomCentre + (onScreen - figure.position) * (1 / figure.scale);
+                    const Vec2 pixel{std::floor(inStance.x), std::floor(inStance.y)};
+                    hidden += letters.alphaAt(x, y) >= OPAQUE &&
+                              countPixels(stance, {pixel.x, pixel.y, pixel.x + 1, pixel.y + 1}, OPAQUE) > 0;
+                }
+            EXPECT_EQ(hidden, 0) << zorvane::fighterFigure(id).keyFrameKey << ", frame " << frame;
+        }
     }
 }
 

@@ -40,7 +40,7 @@ void addSelectJobs(Jobs& jobs, FighterId id) {
         jobs.push_back({&sheet, frames[index], [=](Canvas& canvas) { paintMoment(canvas, id, moment, space); }});
     }
     jobs.push_back({&sheet, zorvane::FIRST_NAME_PLATE_FRAME + figure.namePlateFrame - 1,
-                    [id](Canvas& canvas) { ui::paintNamePlate(canvas, id); }});
+                    [id](Canvas& canvas) { ui::paintNamePlate(canvas, id, ui::selectPlateRoom(id)); }});
 }
 
 } // namespace

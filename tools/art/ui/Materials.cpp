@@ -115,11 +115,15 @@ void raised(Canvas& canvas, const Shape& shape, const Relief& relief, double dep
     crescent(canvas, shape, Vec2{-0.16, 0.3} * depth, WHITE.withAlpha(0.7));
 }
 
-void raisedText(Canvas& canvas, std::string_view text, const Bounds& area, const Relief& relief, double depth) {
+Shape raisedLettering(std::string_view text, const Bounds& area, double depth) {
     const double growth = 0.25 * depth;
     const double margin = depth + growth;
     const Bounds room{area.xMin + margin, area.yMin + margin, area.xMax - margin, area.yMax - margin - depth};
-    raised(canvas, emboldened(fitted(lettering(text, 100, TRACKING), room), growth), relief, depth);
+    return emboldened(fitted(lettering(text, 100, TRACKING), room), growth);
+}
+
+void raisedText(Canvas& canvas, std::string_view text, const Bounds& area, const Relief& relief, double depth) {
+    raised(canvas, raisedLettering(text, area, depth), relief, depth);
 }
 
 void sparkle(Canvas& canvas, Vec2 centre, double radius, Colour colour) {

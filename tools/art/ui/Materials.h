@@ -49,6 +49,8 @@ Relief ivoryRelief();
 /// A shape that stands out from its ground, as lettering and icons do. With its ink line it reaches `depth` beyond the
 /// shape, and twice that below it. `inlay` is painted on its face.
 void raised(Canvas& canvas, const Shape& shape, const Relief& relief, double depth, const Drawing& inlay = {});
+/// The face of raised lettering, made bold, that fills `area` with its ink line and its thickness.
+Shape raisedLettering(std::string_view text, const Bounds& area, double depth);
 /// Raised lettering, made bold, that fills `area` with its ink line and its thickness.
 void raisedText(Canvas& canvas, std::string_view text, const Bounds& area, const Relief& relief, double depth);
 
