@@ -30,15 +30,6 @@ Pose kneeling(const Pose& stance) {
     return stance.body({-2, 78}, 34, 36).spine(20, 4).arms({8, 14}, {10, 60}).heelUp(72).face(Fierce);
 }
 
-Pose prone() {
-    return Pose{}
-        .body({26, 22}, 86, 16)
-        .spine(-4, 34)
-        .arms({-70, -70, Open}, {-40, 100, Open})
-        .feet({{-200, 4}, 160}, {{-112, 70}, 190})
-        .face(Out);
-}
-
 Pose reeling(const Pose& stance) {
     return stance.body(stance.hip + Vec2{-4, -4}, -24, 64)
         .spine(-26, -24)
@@ -68,6 +59,26 @@ Motion flinch(const Pose& stance, const Pose& struck, const Pose& rallying) {
              {1.08, stance.face(Fierce)}}};
 }
 
+/// The last frames of a fall on to the back, from frame 6 of 10: it lands, bounces once and settles.
+std::vector<Key> landingOnTheBack(std::vector<Key> keys) {
+    const Pose landing = lying()
+                             .body({28, 32}, -95, 26)
+                             .spine(10, -40)
+                             .arms({126, 160, Open}, {150, 186, Open})
+                             .feet({{132, 96}, -44}, {{98, 134}, -62})
+                             .face(Hurt);
+    const Pose bounced = lying()
+                             .body({28, 38}, -88, 24)
+                             .spine(-12, -54)
+                             .arms({92, 122, Open}, {112, 130, Open})
+                             .feet({{150, 62}, -44}, {{126, 56}, -24});
+    keys.insert(keys.end(), {{6, landing.dusty(0.2)},
+                             {7.4, bounced.dusty(0.5)},
+                             {9, lying().spine(6, -50).dusty(0.85)},
+                             {10, lying().dusty(1)}});
+    return keys;
+}
+
 Motion knockOut(const Pose& stance) {
     const Pose flung = reeling(stance)
                            .body({14, 150}, -48, 50)
@@ -78,22 +89,7 @@ Motion knockOut(const Pose& stance) {
                              .spine(-14, -52)
                              .arms({112, 150, Open}, {140, 168, Open})
                              .feet({{120, 76}, -6}, {{134, 128}, -36});
-    const Pose landing = falling.body({28, 32}, -95, 26)
-                             .spine(10, -40)
-                             .arms({126, 160, Open}, {150, 186, Open})
-                             .feet({{132, 96}, -44}, {{98, 134}, -62});
-    const Pose bounced = lying()
-                             .body({28, 38}, -88, 24)
-                             .spine(-12, -54)
-                             .arms({92, 122, Open}, {112, 130, Open})
-                             .feet({{150, 62}, -44}, {{126, 56}, -24});
-    return {{{0, reeling(stance)},
-             {2 / 9.0, flung},
-             {4 / 9.0, falling},
-             {5 / 9.0, landing.dusty(0.2)},
-             {6.4 / 9, bounced.dusty(0.5)},
-             {8 / 9.0, lying().spine(6, -50).dusty(0.85)},
-             {1, lying().dusty(1)}}};
+    return byFrames(landingOnTheBack({{1, reeling(stance)}, {3, flung}, {5, falling}}));
 }
 
 Motion getUp(const Pose& stance) {
@@ -126,28 +122,27 @@ Motion kipUp(const Pose& stance) {
     return {{{0, lying()}, {2.6 / 9, coiled}, {4 / 9.0, sprung}, {5.2 / 9, arched}, {7 / 9.0, landed}, {1, stance}}};
 }
 
-Motion pushUp(const Pose& stance) {
-    const Pose braced = prone()
-                            .body({30, 26}, 66, 20)
-                            .spine(-20, 0)
-                            .arms({-24, 40, Palm}, {10, 56, Palm})
-                            .feet({{-120, 0}, 84}, {{-116, 0}, 84})
-                            .face(Hurt);
-    const Pose onAllFours = braced.body({6, 80}, 76, 22)
-                                .spine(14, 0)
-                                .arms({4, 10, Palm}, {16, 22, Palm})
-                                .feet({{-84, 0}, 80}, {{-50, 4}, 80});
-    return byFrames(
-        {{1, prone()}, {3, braced}, {5, onAllFours}, {7, kneeling(stance)}, {8.5, rising(stance)}, {10, stance}});
+/// Stiff as a statue from the heels up, `degrees` back from standing, with the arms crossed on the chest.
+Pose stifflyTilted(const Pose& stance, double degrees) {
+    constexpr double HEELS_TO_HIPS = 152;
+    const Vec2 heels{mix(10, 156, smoothStep(0, 88, degrees)), 0};
+    const Vec2 hip = heels + polar(HEELS_TO_HIPS, 90 + degrees) + Vec2{0, degrees / 5};
+    return stance.body(hip, -degrees, mix(60, 26, degrees / 88))
+        .spine(-4, -0.62 * degrees)
+        .arms({14 + degrees, 140 + degrees, Blade}, {degrees - 4, 200 + degrees, Blade})
+        .feet({heels + Vec2{-4, 4 + degrees / 4}, -0.7 * degrees}, {heels + Vec2{14, 4 + degrees / 4}, -0.7 * degrees})
+        .face(Out);
 }
 
-/// The last four frames of a fall on to the face.
-Motion landingProne(std::vector<Key> keys) {
-    const Pose slammed = prone().body({26, 30}, 88, 16).spine(-16, 22).feet({{-116, 70}, 180}, {{-84, 116}, 220});
-    keys.insert(keys.end(), {{7, slammed.face(Hurt).dusty(0.25)},
-                             {8, blend(slammed, prone(), 0.4).moved({0, 8}).spine(-18, 10).dusty(0.55)},
-                             {10, prone().dusty(1)}});
-    return byFrames(keys);
+/// A stiff fall backwards, gathering speed until it meets the ground on frame 8 of 10, where `landing` takes over.
+std::vector<Key> toppling(const Pose& stance, std::initializer_list<Key> landing) {
+    std::vector<Key> keys{{1, blend(stance, reeling(stance), 0.25).face(Fierce)},
+                          {2, blend(reeling(stance), stifflyTilted(stance, 8), 0.6).face(Hurt)}};
+    int frame = 3;
+    for (const double degrees : {14, 22, 33, 47, 65})
+        keys.push_back({1.0 * frame++, stifflyTilted(stance, degrees)});
+    keys.insert(keys.end(), landing);
+    return keys;
 }
 
 } // namespace
@@ -189,57 +184,48 @@ Fall tumble(const Pose& stance) {
             .feet({hip + Vec2{-30, -112}, 70}, {hip + Vec2{44, -108}, 40})
             .spun(-degrees);
     };
-    return {landingProne({{1, reeling(stance)},
-                          {2, flung({30, 156}, 34)},
-                          {3, flung({50, 176}, 86)},
-                          {4, flung({44, 176}, 146)},
-                          {5, flung({30, 164}, 204)},
-                          {6, flung({24, 106}, 250)}}),
-            pushUp(stance)};
+    const Pose onTheShoulders = flung({34, 116}, 136).spine(30, 10).arms({150, 200, Open}, {170, 230, Open});
+    return {byFrames(landingOnTheBack({{1, reeling(stance)},
+                                       {2, flung({12, 150}, 40)},
+                                       {3, flung({28, 168}, 92)},
+                                       {4, flung({36, 150}, 132)},
+                                       {5, onTheShoulders.dusty(0.1)}})),
+            kipUp(stance)};
 }
 
 Fall collapse(const Pose& stance) {
     const Pose folded = winded(stance)
-                            .body({-30, 150}, 44, 26)
+                            .body({-44, 142}, 44, 26)
                             .arms({64, 84, Open}, {80, 96, Open})
-                            .feet({{24, 26}, 50}, {{72, 44}, 30});
-    const Pose onKnees = folded.body({4, 82}, 20, 30)
-                             .spine(20, -10)
-                             .arms({-6, 14, Open}, {14, 30, Open})
-                             .feet({{-76, 0}, 84}, {{-56, 0}, 84});
-    const Pose pitching = onKnees.body({24, 62}, 60, 22)
-                              .spine(0, 0)
-                              .arms({-30, 10, Open}, {10, 40, Open})
-                              .feet({{-96, 8}, 110}, {{-84, 14}, 120});
-    return {landingProne({{1, winded(stance)}, {2.5, folded}, {5, onKnees}, {6, pitching}}), pushUp(stance)};
+                            .feet({{-84, 14}, 40}, {{20, 0}, 10});
+    const Pose buckling = folded.body({-34, 86}, 30, 30)
+                              .spine(36, 4)
+                              .arms({20, 40, Open}, {40, 70, Open})
+                              .feet({{-4, 0}, 20}, {{40, 0}, 10});
+    const Pose sitting = buckling.body({-12, 30}, -6, 32)
+                             .spine(24, -10)
+                             .arms({-10, 30, Open}, {60, 100, Open})
+                             .feet({{76, 10}, -20}, {{110, 0}, -10});
+    return {byFrames(landingOnTheBack({{1, winded(stance)}, {2.5, folded}, {4, buckling}, {5, sitting.dusty(0.1)}})),
+            getUp(stance)};
 }
 
 Fall topple(const Pose& stance) {
-    const auto tilted = [&](double degrees) {
-        constexpr double HEELS_TO_HIPS = 152;
-        const Vec2 heels{mix(10, 156, smoothStep(0, 88, degrees)), 0};
-        const Vec2 hip = heels + polar(HEELS_TO_HIPS, 90 + degrees) + Vec2{0, degrees / 5};
-        return stance.body(hip, -degrees, mix(60, 26, degrees / 88))
-            .spine(-4, -0.62 * degrees)
-            .arms({14 + degrees, 140 + degrees, Blade}, {degrees - 4, 200 + degrees, Blade})
-            .feet({heels + Vec2{-4, 4 + degrees / 4}, -0.7 * degrees},
-                  {heels + Vec2{14, 4 + degrees / 4}, -0.7 * degrees})
-            .face(Out);
-    };
-    Fall fall{byFrames({{1, blend(stance, reeling(stance), 0.25).face(Fierce)},
-                        {2, blend(reeling(stance), tilted(8), 0.6).face(Hurt)},
-                        {3, tilted(14)},
-                        {4, tilted(22)},
-                        {5, tilted(33)},
-                        {6, tilted(47)},
-                        {7, tilted(65)},
-                        {8, tilted(87).dusty(0.3)},
-                        {9, tilted(83).dusty(0.65)},
-                        {10, tilted(88).dusty(1)}}),
+    const auto tilted = [&](double degrees) { return stifflyTilted(stance, degrees); };
+    Fall fall{byFrames(toppling(stance,
+                                {{8, tilted(87).dusty(0.3)}, {9, tilted(83).dusty(0.65)}, {10, tilted(88).dusty(1)}})),
               {}};
     for (const Key& key : fall.down.keys | std::views::reverse)
         fall.up.keys.push_back({1 - key.at, key.pose.dusty(0).glowing(0.6 * std::sin(radians(180 * key.at)))});
     return fall;
+}
+
+Fall toppleOnToTheHands(const Pose& stance) {
+    const auto tilted = [&](double degrees) { return stifflyTilted(stance, degrees).face(Hurt); };
+    return {byFrames(toppling(stance, {{8, tilted(76).arms({16, 24, Palm}, {26, 34, Palm}).dusty(0.3)},
+                                       {9, tilted(83).arms({4, 90, Palm}, {14, 96, Palm}).dusty(0.65)},
+                                       {10, tilted(88).arms({52, 94, Open}, {62, 98, Open}).face(Out).dusty(1)}})),
+            {}};
 }
 
 } // namespace art::fighters

@@ -1,5 +1,5 @@
-// How fighters take a blow, fall and get up again. A fall ends on the back or on the face, and the way of getting up
-// that goes with it starts there.
+// How fighters take a blow, fall and get up again. Every fall goes away from the blow and ends on the back, and the way
+// of getting up that goes with it starts there.
 #pragma once
 
 #include "tools/art/fighters/motion/Motion.h"
@@ -22,11 +22,14 @@ struct Fall {
 Fall sprawl(const Pose& stance);
 /// The same fall, and from the back straight to the feet.
 Fall sprawlAndKipUp(const Pose& stance);
-/// Head over heels and on to the face.
+/// Heels over the head and down on the shoulders, then flat; up in one spring.
 Fall tumble(const Pose& stance);
-/// Folded by the blow, to the knees, and on to the face.
+/// Folded by the blow, the knees give way, and it sits down hard and tips over; up by way of one knee.
 Fall collapse(const Pose& stance);
 /// Stiff as a statue with crossed arms, and raised again in the same way by no strength of its own.
 Fall topple(const Pose& stance);
+/// The same fall, caught on the hands at the last. Getting up plays it backwards, as a push from the ground, so it has
+/// no motion of its own.
+Fall toppleOnToTheHands(const Pose& stance);
 
 } // namespace art::fighters

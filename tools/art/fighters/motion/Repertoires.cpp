@@ -27,8 +27,9 @@ Repertoire fighter(const Pose& stance, const Bearing& bearing, Repertoire attack
     attacks.insert({{"STANCE", idle(stance, bearing.idling)},
                     {"WALK1", walk(stance, bearing.gait)},
                     {"DIZZY", bearing.flinch(stance)},
-                    {"KO", fall.down},
-                    {"GETUP", fall.up}});
+                    {"KO", fall.down}});
+    if (!fall.up.keys.empty())
+        attacks.insert({"GETUP", fall.up});
     return attacks;
 }
 
@@ -104,7 +105,7 @@ Repertoire egypt() {
         .idling = {.bounce = 3, .sway = 5, .armSwing = 9},
         .gait = {.cycleLength = 190, .lead = 84, .hipHeight = 137, .kneeLift = 14, .lean = 2, .armSwing = 6},
         .flinch = twistAway,
-        .fall = topple};
+        .fall = toppleOnToTheHands};
     return hero(stance, block, bearing,
                 {{"PUNCH", spearHand(stance)},
                  {"KICK", leadKick(stance)},
