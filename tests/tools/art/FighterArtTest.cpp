@@ -2,11 +2,13 @@
 #include "tools/art/Catalogue.h"
 #include "tools/art/fighters/FighterPainter.h"
 #include "tools/art/fighters/HitBoxes.h"
+#include "tools/art/fighters/cast/Character.h"
 #include "tools/art/fighters/motion/Repertoires.h"
 #include "tools/art/ui/NamePlate.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -71,6 +73,20 @@ double heightOn(FighterId id, int frame) {
     return (sheet.anchor.y * picture.height() - paintedBounds(picture).yMin) * sheet.scale;
 }
 
+/// The feet, as the game shows a frame of a sequence: the ball of each, or nothing for one in the air.
+std::array<std::optional<Vec2>, 2> groundedFeet(FighterId id, const Performance& performance, int frame) {
+    const auto index = std::ranges::find(performance.frames(), frame) - performance.frames().begin();
+    const Moment moment = performance.moment(static_cast<int>(index));
+    const Skeleton skeleton(characterOf(id).looks().build, moment.pose, moment.air);
+    std::array<std::optional<Vec2>, 2> feet;
+    for (int side = 0; side < 2; ++side) {
+        const Vec2 ball = (side == 0 ? skeleton.nearLeg : skeleton.farLeg).end(BALL_OF_FOOT);
+        if (ball.y > -1.5)
+            feet[side] = ball;
+    }
+    return feet;
+}
+
 class FighterArt : public testing::TestWithParam<FighterId> {};
 
 TEST_P(FighterArt, EveryPlayedFrameIsPaintedWholeAndShowsInNoOther) {
@@ -130,6 +146,44 @@ TEST_P(FighterArt, KnockOutEndsOnTheGroundAndGettingUpLeadsFromThereToTheStance)
     EXPECT_LT(lying, standing / 2);
     EXPECT_NEAR(heightOn(GetParam(), getUp.front()), lying, 10);
     EXPECT_NEAR(heightOn(GetParam(), getUp.back()), standing, 15);
+}
+
+// Both walks show the frames of "WALK1", the second carrying the fighter backwards at another pace.
+TEST_P(FighterArt, PlantedFootKeepsItsPlaceOnTheGroundWhicheverWayTheFighterWalks) {
+    // The game's walking speeds, in content units a second.
+    static const std::map<FighterId, double> WALKING_SPEEDS{
+        {FighterId::NIGERIA_WEMBARA, 380}, {FighterId::GHANA_TESONA, 250},       {FighterId::KENYA_LORUN_VARUTE, 400},
+        {FighterId::EGYPT_SEKHORA, 400},   {FighterId::SOUTH_AFRICA_TUVO, 400},  {FighterId::ETHOPIA_SAFARI, 400},
+        {FighterId::ZULU_WARRIOR, 250},    {FighterId::ASHANTI_WARRIOR, 400},    {FighterId::MASAI_WARRIOR, 400},
+        {FighterId::MUMMY_WARRIOR, 400},   {FighterId::NAIJA_NINJA_WARRIOR, 400}};
+    // About four pixels of the sheet.
+    constexpr double MOST_SLIP = 8;
+    const Performance walk(GetParam(), animationOf(GetParam(), "WALK1"), repertoireOf(GetParam()).at("WALK1"));
+    for (const auto& [name, direction] : {std::pair{"WALK1", 1}, {"WALK2", -1}}) {
+        const platform::SpriteSequence& sequence = animationOf(GetParam(), name).sequence;
+        const auto count = std::ssize(sequence.frames);
+        const double travel = direction * WALKING_SPEEDS.at(GetParam()) * sequence.time / 1000 / count;
+        for (int place = 0; place < count; ++place) {
+            const auto before = groundedFeet(GetParam(), walk, sequence.frames[place]);
+            const auto after = groundedFeet(GetParam(), walk, sequence.frames[(place + 1) % count]);
+            for (int side = 0; side < 2; ++side)
+                if (before[side] && after[side]) {
+                    EXPECT_LT(std::abs(after[side]->x + travel - before[side]->x), MOST_SLIP)
+                        << name << " from frame " << sequence.frames[place] << (side == 0 ? ", near" : ", far")
+                        << " foot";
+                }
+        }
+    }
+}
+
+TEST_P(FighterArt, KnockOutFallsAwayFromTheBlow) {
+    constexpr double LEAST_FALL = 60;
+    const auto headAt = [&](const char* name, bool last) {
+        const Performance performance(GetParam(), animationOf(GetParam(), name), repertoireOf(GetParam()).at(name));
+        const Moment moment = performance.moment(last ? static_cast<int>(std::ssize(performance.frames())) - 1 : 0);
+        return Skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air).head.origin;
+    };
+    EXPECT_LT(headAt("KO", true).x, headAt("STANCE", false).x - LEAST_FALL);
 }
 
 // A figure that is too wide for its frame is pushed back into it, and its planted feet would be seen to jump.

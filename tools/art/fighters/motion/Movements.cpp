@@ -7,6 +7,11 @@ namespace {
 
 using enum Expression;
 
+/// A walk shows this many frames in a cycle.
+constexpr int WALK_FRAMES = 10;
+/// A planted foot that would slip further than this on one frame of either walk, over the length of the legs, bounds.
+constexpr double MOST_SLIP = 10;
+
 Motion cycle(const std::function<Pose(double)>& poseAt, double speed) {
     // Loops have nine or ten frames, and each of them falls on a key.
     constexpr int KEYS = 90;
@@ -24,17 +29,28 @@ ArmPose swung(const ArmPose& arm, double upper, double fore) {
     return {arm.upper + upper, arm.fore + fore, arm.grip};
 }
 
-/// Planted for the first part of the cycle, and swinging forwards for the rest.
-FootPose stride(double time, double cycleLength, double middle, double highestLift) {
+/// Planted for the first part of the cycle, going back at `pace` a cycle, and swinging forwards for the rest.
+FootPose stride(double time, double pace, double middle, double highestLift) {
     constexpr double LONGEST_STEP = 150;
-    const double planted = std::min(0.6, LONGEST_STEP / cycleLength);
-    const double step = planted * cycleLength;
+    const double planted = std::min(0.6, LONGEST_STEP / pace);
+    const double step = planted * pace;
     time -= std::floor(time);
     if (time <= planted)
-        return {{middle + step / 2 - time * cycleLength, 0}, 38 * smoothStep(0.55, 1, time / planted)};
+        return {{middle + step / 2 - time * pace, 0}, 38 * smoothStep(0.55, 1, time / planted)};
     const double swing = (time - planted) / (1 - planted);
     const double lift = highestLift * wave(std::pow(swing, 0.75) / 2);
     return {{middle + step * (smoothStep(0, 1, swing) - 0.5), lift + 2}, mix(62, -16, smoothStep(0.15, 0.9, swing))};
+}
+
+/// On the ground at time 0 alone, and in the air for the rest of the cycle. It trails, then swings through ahead, over
+/// a stride that goes with `pace`.
+FootPose bounding(double time, double pace, double middle, double highestLift) {
+    // Even a bound on the spot spreads the legs, since neither foot is on the ground on the frames before and after.
+    constexpr double LEAST_REACH = 30;
+    time -= std::floor(time);
+    const double lift = std::sin(radians(180 * time));
+    const double reach = std::max(LEAST_REACH, pace / 4);
+    return {{middle - reach * wave(time), highestLift * std::pow(lift, 0.7)}, mix(8, 50, lift)};
 }
 
 } // namespace
@@ -62,21 +78,26 @@ Motion walk(const Pose& stance, const Gait& gait) {
     constexpr double WALKING_SPEED = 0.3;
     constexpr double MIDDLE = 16;
     constexpr double DRAGGED = 3;
+    const double pace = (gait.cycleLength + gait.backCycleLength) / 2;
+    const bool bounds = std::abs(gait.cycleLength - gait.backCycleLength) / 2 / WALK_FRAMES > MOST_SLIP;
+    const auto foot = bounds ? bounding : stride;
     return cycle(
         [&](double time) {
             const double swing = wave(time - 0.25);
             const double arms = gait.armSwing * swing;
             const double pitch = gait.lurch * wave(time);
             const double rearLift = gait.lurch > 0 ? DRAGGED : gait.kneeLift;
-            // Feet that pass are furthest apart twice in a cycle, and feet that do not, once.
-            const double rise = mix(wave(2 * time - 0.3), swing, smoothStep(0, gait.cycleLength / 2, gait.lead));
+            // Feet that pass are furthest apart twice in a cycle, and feet that do not, once. A bound is highest
+            // halfway between the touches.
+            const double rise =
+                bounds ? std::abs(wave(time)) : mix(wave(2 * time - 0.3), swing, smoothStep(0, pace / 2, gait.lead));
             return stance
                 .body({0, gait.hipHeight + gait.bob * rise}, stance.lean + gait.lean + pitch,
                       stance.turn - 6 + 10 * swing)
                 .spine(stance.curl, stance.nod + pitch)
                 .arms(swung(stance.nearArm, -arms, -0.7 * arms), swung(stance.farArm, 0.8 * arms - 6, 0.5 * arms))
-                .feet(stride(time + 0.5, gait.cycleLength, MIDDLE - gait.lead / 2, rearLift),
-                      stride(time, gait.cycleLength, MIDDLE + gait.lead / 2, gait.kneeLift));
+                .feet(foot(time + 0.5, pace, MIDDLE - gait.lead / 2, rearLift),
+                      foot(time, pace, MIDDLE + gait.lead / 2, gait.kneeLift));
         },
         WALKING_SPEED);
 }

@@ -14,14 +14,19 @@ struct Idling {
     double heelLift = 0;
 };
 
+/// The two walks show the same frames. A planted foot goes back at a pace between theirs, so that it slips as little
+/// in one as in the other; where they are too far apart for that, the fighter bounds, and each foot touches the ground
+/// on one frame only.
 struct Gait {
-    /// How far the game carries the fighter during one cycle of "WALK1", over the length of its legs. A planted foot
-    /// goes back at just that pace.
+    /// How far the game carries the fighter during one cycle of "WALK1", over the length of its legs.
     double cycleLength = 0;
+    /// The same for "WALK2", which carries it backwards: positive where that shows the frames of "WALK1" the other way
+    /// round, and negative where it shows them in the same order.
+    double backCycleLength = 0;
     /// How far the front foot keeps ahead of the rear one on average. From half the cycle's length on, they never pass.
     double lead = 8;
     double hipHeight = 148;
-    double bob = 5;
+    double bob = 5; ///< Of the hips; in a bound, how high they rise.
     double kneeLift = 30;
     double lean = 4;      ///< Degrees more than in the stance.
     double armSwing = 14; ///< Degrees, as is the following.

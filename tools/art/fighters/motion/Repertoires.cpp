@@ -43,11 +43,16 @@ Repertoire nigeria() {
     const Pose stance =
         Pose{}.body({0, 136}, 8, 52).spine(-8, 0).arms({-48, 92}, {34, 128, Blade}).feet({{-52, 0}, 24}, {{70, 0}});
     const Pose block = stance.body({-22, 104}, 14, 40).spine(22, 2).arms({30, 140}, {104, 196, Blade}).heelUp(10);
-    const Bearing bearing{
-        .idling = {.bounce = 6, .sway = 14, .armSwing = 12},
-        .gait = {.cycleLength = 163, .lead = 92, .hipHeight = 131, .bob = 7, .kneeLift = 20, .armSwing = 8},
-        .flinch = twistAway,
-        .fall = sprawlAndKipUp};
+    const Bearing bearing{.idling = {.bounce = 6, .sway = 14, .armSwing = 12},
+                          .gait = {.cycleLength = 163,
+                                   .backCycleLength = 109,
+                                   .lead = 92,
+                                   .hipHeight = 131,
+                                   .bob = 7,
+                                   .kneeLift = 20,
+                                   .armSwing = 8},
+                          .flinch = twistAway,
+                          .fall = sprawlAndKipUp};
     return hero(stance, block, bearing,
                 {{"PUNCH", cross(stance)},
                  {"KICK", roundhouse(stance)},
@@ -62,11 +67,17 @@ Repertoire ghana() {
     const Pose stance =
         Pose{}.body({0, 136}, 9, 50).spine(10, -2).arms({-22, 70}, {14, 134}).feet({{-62, 0}}, {{86, 0}});
     const Pose block = stance.body({-6, 116}, 20, 14).spine(26, 6).arms({62, 136}, {84, 190});
-    const Bearing bearing{
-        .idling = {.bounce = 6, .sway = 3, .armSwing = 9},
-        .gait = {.cycleLength = 250, .lead = 24, .hipHeight = 141, .bob = 7, .kneeLift = 40, .lean = 7, .armSwing = 22},
-        .flinch = doubleOver,
-        .fall = sprawl};
+    const Bearing bearing{.idling = {.bounce = 6, .sway = 3, .armSwing = 9},
+                          .gait = {.cycleLength = 250,
+                                   .backCycleLength = 94,
+                                   .lead = 24,
+                                   .hipHeight = 141,
+                                   .bob = 7,
+                                   .kneeLift = 40,
+                                   .lean = 7,
+                                   .armSwing = 22},
+                          .flinch = doubleOver,
+                          .fall = sprawl};
     return hero(stance, block, bearing,
                 {{"PUNCH", cross(stance)},
                  {"KICK", pushKick(stance)},
@@ -83,10 +94,11 @@ Repertoire kenya() {
     const Pose stance = Pose{}.body({0, 149}, 3, 46).arms({-12, 100}, {24, 138, Blade}).feet({{-42, 0}, 14}, {{60, 0}});
     const Pose block =
         stance.body({-24, 154}, 2, 30).spine(26, 6).arms({50, 156}, {70, 176, Blade}).farLeg({{36, 78}, 60});
-    const Bearing bearing{.idling = {.bounce = 6, .sway = 2, .heelLift = 16},
-                          .gait = {.cycleLength = 222, .hipHeight = 153, .kneeLift = 36, .armSwing = 24},
-                          .flinch = recoil,
-                          .fall = sprawl};
+    const Bearing bearing{
+        .idling = {.bounce = 6, .sway = 2, .heelLift = 16},
+        .gait = {.cycleLength = 222, .backCycleLength = 103, .hipHeight = 145, .kneeLift = 36, .armSwing = 24},
+        .flinch = recoil,
+        .fall = sprawl};
     return hero(stance, block, bearing,
                 {{"PUNCH", oneTwo(jab(stance), cross(stance))},
                  {"KICK", pushKick(stance)},
@@ -101,11 +113,16 @@ Repertoire egypt() {
     const Pose stance =
         Pose{}.body({0, 147}, 0, 56).spine(-8, 1).arms({-30, 74, Blade}, {36, 158, Blade}).feet({{-44, 0}}, {{64, 0}});
     const Pose block = stance.body({-12, 138}, -2, 12).spine(8, 8).arms({60, 140, Blade}, {84, 196, Blade});
-    const Bearing bearing{
-        .idling = {.bounce = 3, .sway = 5, .armSwing = 9},
-        .gait = {.cycleLength = 190, .lead = 84, .hipHeight = 137, .kneeLift = 14, .lean = 2, .armSwing = 6},
-        .flinch = twistAway,
-        .fall = toppleOnToTheHands};
+    const Bearing bearing{.idling = {.bounce = 3, .sway = 5, .armSwing = 9},
+                          .gait = {.cycleLength = 190,
+                                   .backCycleLength = 126,
+                                   .lead = 84,
+                                   .hipHeight = 137,
+                                   .kneeLift = 14,
+                                   .lean = 2,
+                                   .armSwing = 6},
+                          .flinch = twistAway,
+                          .fall = toppleOnToTheHands};
     return hero(stance, block, bearing,
                 {{"PUNCH", spearHand(stance)},
                  {"KICK", leadKick(stance)},
@@ -120,11 +137,16 @@ Repertoire southAfrica() {
     const Pose stance =
         Pose{}.body({0, 148}, 8, 44).spine(12, 0).arms({2, 126}, {32, 150}).feet({{-48, 0}, 30}, {{62, 0}, 10});
     const Pose block = stance.body({-10, 130}, 8, 22).spine(28, 10).arms({58, 160}, {78, 172});
-    const Bearing bearing{
-        .idling = {.bounce = 5, .bouncesPerLoop = 2, .sway = 8, .heelLift = 16},
-        .gait = {.cycleLength = 192, .lead = 88, .hipHeight = 138, .bob = 8, .kneeLift = 24, .armSwing = 7},
-        .flinch = recoil,
-        .fall = tumble};
+    const Bearing bearing{.idling = {.bounce = 5, .bouncesPerLoop = 2, .sway = 8, .heelLift = 16},
+                          .gait = {.cycleLength = 192,
+                                   .backCycleLength = 77,
+                                   .lead = 88,
+                                   .hipHeight = 138,
+                                   .bob = 8,
+                                   .kneeLift = 24,
+                                   .armSwing = 7},
+                          .flinch = recoil,
+                          .fall = tumble};
     return hero(stance, block, bearing,
                 {{"PUNCH", jab(stance)},
                  {"KICK", roundhouse(stance)},
@@ -143,10 +165,11 @@ Repertoire ethiopia() {
                            .arms({30, 120, Palm}, {62, 118, Palm})
                            .glowing(0.5)
                            .blown({-2, 0.6});
-    const Bearing bearing{.idling = {.bounce = 4, .sway = 5, .armSwing = 10},
-                          .gait = {.cycleLength = 374, .hipHeight = 145, .armSwing = 16},
-                          .flinch = twistAway,
-                          .fall = collapse};
+    const Bearing bearing{
+        .idling = {.bounce = 4, .sway = 5, .armSwing = 10},
+        .gait = {.cycleLength = 374, .backCycleLength = 112, .hipHeight = 145, .bob = 16, .armSwing = 16},
+        .flinch = twistAway,
+        .fall = collapse};
     return hero(stance, block, bearing,
                 {{"PUNCH", cross(stance, Palm)},
                  {"KICK", pushKick(stance)},
@@ -160,11 +183,17 @@ Repertoire ethiopia() {
 
 Repertoire zulu() {
     const Pose stance = Pose{}.body({0, 142}, 7, 48).spine(8, 0).arms({-30, 76}, {2, 96}).feet({{-54, 0}}, {{72, 0}});
-    const Bearing bearing{
-        .idling = {},
-        .gait = {.cycleLength = 200, .lead = 80, .hipHeight = 134, .bob = 7, .kneeLift = 34, .lean = 6, .armSwing = 9},
-        .flinch = recoil,
-        .fall = sprawl};
+    const Bearing bearing{.idling = {},
+                          .gait = {.cycleLength = 200,
+                                   .backCycleLength = 75,
+                                   .lead = 80,
+                                   .hipHeight = 134,
+                                   .bob = 7,
+                                   .kneeLift = 34,
+                                   .lean = 6,
+                                   .armSwing = 9},
+                          .flinch = recoil,
+                          .fall = sprawl};
     return fighter(stance, bearing,
                    {{"PUNCH", telegraphed(haymaker(stance))},
                     {"KICK", telegraphed(pushKick(stance), 30)},
@@ -173,20 +202,23 @@ Repertoire zulu() {
 
 Repertoire ashanti() {
     const Pose stance = Pose{}.body({0, 138}, 12, 42).spine(12, -4).arms({0, 108}, {22, 136}).nearLeg({{-54, 0}});
-    const Bearing bearing{.idling = {.sway = 7},
-                          .gait = {.cycleLength = 273, .hipHeight = 144, .bob = 6, .lean = 6, .armSwing = 22},
-                          .flinch = doubleOver,
-                          .fall = collapse};
+    const Bearing bearing{
+        .idling = {.sway = 7},
+        .gait = {.cycleLength = 273, .backCycleLength = 273, .hipHeight = 144, .bob = 6, .lean = 6, .armSwing = 22},
+        .flinch = doubleOver,
+        .fall = collapse};
     return fighter(stance, bearing,
                    {{"PUNCH", telegraphed(stampingPunch(stance))}, {"KICK", telegraphed(leadKick(stance))}});
 }
 
 Repertoire masai() {
     const Pose stance = Pose{}.body({0, 148}, 9, 44).arms({-26, 92}, {16, 122}).feet({{-46, 0}, 22}, {{60, 0}});
-    const Bearing bearing{.idling = {.bounce = 6, .bouncesPerLoop = 2, .heelLift = 20},
-                          .gait = {.cycleLength = 222, .hipHeight = 152, .bob = 7, .kneeLift = 44, .armSwing = 26},
-                          .flinch = twistAway,
-                          .fall = tumble};
+    const Bearing bearing{
+        .idling = {.bounce = 6, .bouncesPerLoop = 2, .heelLift = 20},
+        .gait =
+            {.cycleLength = 222, .backCycleLength = -222, .hipHeight = 152, .bob = 18, .kneeLift = 44, .armSwing = 26},
+        .flinch = twistAway,
+        .fall = tumble};
     return fighter(stance, bearing,
                    {{"PUNCH", telegraphed(spearHand(stance))}, {"KICK", telegraphed(roundhouse(stance), 30)}});
 }
@@ -197,11 +229,16 @@ Repertoire mummy() {
                             .spine(34, -4)
                             .arms({24, 70, Open}, {40, 92, Open})
                             .feet({{-40, 0}, 34}, {{48, 0}});
-    const Bearing bearing{
-        .idling = {.bounce = 3, .sway = 9, .armSwing = 10},
-        .gait = {.cycleLength = 235, .lead = 30, .hipHeight = 146, .kneeLift = 18, .armSwing = 8, .lurch = 8},
-        .flinch = doubleOver,
-        .fall = topple};
+    const Bearing bearing{.idling = {.bounce = 3, .sway = 9, .armSwing = 10},
+                          .gait = {.cycleLength = 235,
+                                   .backCycleLength = 314,
+                                   .lead = 30,
+                                   .hipHeight = 135,
+                                   .kneeLift = 18,
+                                   .armSwing = 8,
+                                   .lurch = 8},
+                          .flinch = doubleOver,
+                          .fall = topple};
     return fighter(stance, bearing, {{"PUNCH", telegraphed(claw(stance))}, {"KICK", telegraphed(punt(stance), 24)}});
 }
 
@@ -211,11 +248,16 @@ Repertoire naijaNinja() {
                             .spine(8, -6)
                             .arms({-64, 50, Blade}, {30, 142, Blade})
                             .feet({{-70, 0}, 20}, {{84, 0}});
-    const Bearing bearing{
-        .idling = {.sway = 10},
-        .gait = {.cycleLength = 240, .lead = 20, .hipHeight = 120, .bob = 3, .kneeLift = 34, .lean = 12},
-        .flinch = recoil,
-        .fall = sprawlAndKipUp};
+    const Bearing bearing{.idling = {.sway = 10},
+                          .gait = {.cycleLength = 240,
+                                   .backCycleLength = 320,
+                                   .lead = 20,
+                                   .hipHeight = 120,
+                                   .bob = 3,
+                                   .kneeLift = 34,
+                                   .lean = 12},
+                          .flinch = recoil,
+                          .fall = sprawlAndKipUp};
     return fighter(stance, bearing, {{"PUNCH", telegraphed(chop(stance))}, {"KICK", telegraphed(craneKick(stance))}});
 }
 
