@@ -184,11 +184,11 @@ Fall tumble(const Pose& stance) {
             .feet({hip + Vec2{-30, -112}, 70}, {hip + Vec2{44, -108}, 40})
             .spun(-degrees);
     };
-    const Pose onTheShoulders = flung({34, 116}, 136).spine(30, 10).arms({150, 200, Open}, {170, 230, Open});
+    const Pose onTheShoulders = flung({-14, 116}, 136).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
     return {byFrames(landingOnTheBack({{1, reeling(stance)},
-                                       {2, flung({12, 150}, 40)},
-                                       {3, flung({28, 168}, 92)},
-                                       {4, flung({36, 150}, 132)},
+                                       {2, flung({6, 150}, 40)},
+                                       {3, flung({20, 168}, 92)},
+                                       {4, flung({10, 150}, 132).arms({10, 40, Open}, {30, 60, Open})},
                                        {5, onTheShoulders.dusty(0.1)}})),
             kipUp(stance)};
 }
