@@ -195,8 +195,9 @@ Fall tumble(const Pose& stance) {
 
 Fall collapse(const Pose& stance) {
     const Pose folded = winded(stance)
-                            .body({-44, 142}, 44, 26)
-                            .arms({64, 84, Open}, {80, 96, Open})
+                            .body({-44, 138}, 50, 26)
+                            .spine(58, 14)
+                            .arms({-40, 50, Open}, {-4, 104, Open})
                             .feet({{-84, 14}, 40}, {{20, 0}, 10});
     const Pose buckling = folded.body({-34, 86}, 30, 30)
                               .spine(36, 4)
