@@ -36,6 +36,7 @@ MoveDefinition attack(Attack row) {
             .damage = row.damage,
             .isCombo = !row.combo.empty(),
             .comboSteps = std::move(row.combo),
+            .strikesOnlyWith = row.strikesOnlyWith,
             .callbacks = std::move(row.callbacks)};
 }
 

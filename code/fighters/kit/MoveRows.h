@@ -3,6 +3,7 @@
 
 #include "comvandrelengine/classes/combat/GameMove.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct Attack {
     double window = 500; ///< Milliseconds: each key's window, and the longest gap between two.
     double step = 100;   ///< What the callbacks scale to move the fighter and its victim.
     double damage = 0;
-    std::vector<std::string> combo; ///< The steps that can follow, in order.
+    std::vector<std::string> combo;                     ///< The steps that can follow, in order.
+    std::optional<vandrel::EffectPart> strikesOnlyWith; ///< Without it, any part lands the move.
     vandrel::MoveCallbacks callbacks;
 };
 

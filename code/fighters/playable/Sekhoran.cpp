@@ -69,8 +69,9 @@ private:
             block(),
             dashBack(DASH_WINDOW),
             dashFront(DASH_WINDOW),
+            // It outruns the victim that it pushes, and his body would strike it again each time it caught up.
             attack({.name = "SLIDE", .animation = "SLIDE", .part = EP_HAND, .keys = {JS_RHT, JS_X}, .step = DASH_STEP,
-                    .damage = 10, .callbacks = forwardDash({.knockBack = 1})}),
+                    .damage = 10, .strikesOnlyWith = EP_FOOT, .callbacks = forwardDash({.knockBack = 1})}),
             attack({.name = "KICK", .animation = "KICK", .part = EP_FOOT, .keys = {JS_X}, .damage = 25,
                     .combo = {"KICKCOMBOSEQ1", "PUNCHCOMBOSEQ2", "DASHFRONTKICKCOMBOSEQ1"}}),
             kickStep("KICKCOMBOSEQ1", "COMBOSEQ2", JS_X),

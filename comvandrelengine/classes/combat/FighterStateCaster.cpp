@@ -95,9 +95,12 @@ std::optional<FighterStateCaster::Blow> FighterStateCaster::findBlow(FighterActo
     const CollisionObject* torso = victim.getCollisionPart(EP_TORSO);
     if (!torso)
         return std::nullopt;
+    const GameMove* move = attacker.getActiveMove();
+    const std::optional<EffectPart> striker = move ? move->getStrikingPart() : std::nullopt;
+    const CollisionObject* strikingPart = striker ? attacker.getCollisionPart(*striker) : nullptr;
     for (const auto& [slot, contacts] : attacker.isColliding())
         for (const CollisionContact& contact : contacts)
-            if (contact.obj2.get() == torso)
+            if (contact.obj2.get() == torso && (!striker || contact.obj1.get() == strikingPart))
                 return Blow{attacker, victim, contact.obj1->getCollisionRegionWithId(1), contact.points};
     return std::nullopt;
 }

@@ -46,6 +46,7 @@ private:
         Vec2 point;
     };
 
+    /// Only a contact of the part that the attacker's move strikes with counts, when the move names one.
     static std::optional<Blow> findBlow(FighterActor& attacker, FighterActor& victim);
     void landInTrade(const Blow& blow);
     void landAlone(const Blow& blow);

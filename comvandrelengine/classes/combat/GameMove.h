@@ -76,6 +76,9 @@ struct MoveDefinition {
     bool isCombo = false;
     std::vector<std::string> comboSteps;
     bool onlyByCombo = false; ///< Its keys count only while it is the next step of a running combo.
+    /// When set, the move lands with this part of its fighter alone, and a contact of any other part, the torso's
+    /// included, is none. Without it a fighter that attacks alone lands its move with whatever part touches.
+    std::optional<EffectPart> strikesOnlyWith;
     MoveCallbacks callbacks;
 };
 
@@ -96,6 +99,7 @@ public:
     Vec2 getExecutionDirection() const { return _mDefinition.step; }
     double getDamageEffect() const { return _mDefinition.damage; }
     bool isInitiatedOnlyByCombo() const { return _mDefinition.onlyByCombo; }
+    std::optional<EffectPart> getStrikingPart() const { return _mDefinition.strikesOnlyWith; }
     /// A defence or a counter.
     bool isGuard() const { return getMoveType() == DEFENCE_MOVE || getMoveType() == COUNTER_MOVE; }
 

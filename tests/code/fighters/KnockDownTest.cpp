@@ -1,4 +1,5 @@
 #include "tests/code/fighters/Ring.h"
+#include "tests/support/Printers.h"
 
 #include <gmock/gmock.h>
 
@@ -50,6 +51,37 @@ TEST(KnockDown, ASlideLandsFromAsFarAsABossStartsOneButDoesNotDragItsVictimAcros
         ring.finishMove(ring.player);
         EXPECT_GE(ring.hits.size(), 1u);
         EXPECT_LE(ring.hits.size(), 2u);
+    }
+}
+
+TEST(KnockDown, EgyptsBodyStaysWhereItIsDrawnAllThroughHisSlideAndCanBeStruckThere) {
+    // Far enough for the slide's foot to have passed underneath before he gets there.
+    for (const double distance : {400, 500}) {
+        SCOPED_TRACE(distance);
+        Ring ring(EGYPT_SEKHORA);
+        FighterActor& minion = ring.addOpponent(MUMMY_WARRIOR, distance);
+        const auto placeOf = [&](EffectPart part) {
+            return ring.player.getCollisionPart(part)->getPosition() - ring.player.getPosition();
+        };
+        const Vec2 torso = placeOf(EP_TORSO);
+        const Vec2 arm = placeOf(EP_ARM);
+        ring.tapKeysOf("SLIDE");
+        ring.start(minion, "PUNCH");
+
+        int frame = 0;
+        ASSERT_TRUE(ring.host.runUntil(
+            [&] {
+                if (ring.player.isShowing("SLIDE")) {
+                    frame = ring.player.getActiveAnimation().getCurrentFrame();
+                    EXPECT_EQ(placeOf(EP_TORSO), torso) << "frame " << frame;
+                    EXPECT_EQ(placeOf(EP_ARM), arm) << "frame " << frame;
+                }
+                return !ring.hits.empty();
+            },
+            300));
+        EXPECT_EQ(ring.hits.front().victim, &ring.player);
+        EXPECT_EQ(ring.hits.front().animation, "PUNCH");
+        EXPECT_GE(frame, 3);
     }
 }
 
