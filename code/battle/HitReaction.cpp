@@ -1,5 +1,6 @@
 #include "code/battle/HitReaction.h"
 
+#include "code/battle/PlayerWalk.h"
 #include "code/battle/RageUpkeep.h"
 #include "code/sheets/GlobalSheet.h"
 #include "comvandrelengine/classes/core/FrameStep.h"
@@ -70,7 +71,8 @@ void HitReaction::splash(Vec2 point, const FighterActor& victim) {
 void HitReaction::dropMoneyByChance(const FighterActor& victim) {
     if (_mBattle.random().between(1, MONEY_ODDS) != MONEY_NUMBER)
         return;
-    _mPickups.CreateBagOMoney({victim.getPosition().x, MONEY_HEIGHT});
+    // A victim may fall beyond the player's reach, and the bag would lie there until it expired.
+    _mPickups.CreateBagOMoney({PlayerWalk::nearestReachable(victim.getPosition().x), MONEY_HEIGHT});
     _mBattle.record.Effects.play(BAG_O_MONEY_SOUND);
 }
 

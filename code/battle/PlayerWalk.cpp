@@ -27,6 +27,10 @@ PlayerWalk::PlayerWalk(const BattleContext& battle, platform::Image& foreground)
         walk->setOnActivateCallback([this](double, FighterActor&, const GameMove&, FighterActor*) { step(); });
 }
 
+double PlayerWalk::nearestReachable(double x) {
+    return std::clamp(x, PUT_BACK_LEFT, PUT_BACK_RIGHT);
+}
+
 void PlayerWalk::stopScrolling() {
     _mBattle.engine().frameListener.setScrollerDirectionAndSpeed({}, 0);
 }

@@ -8,6 +8,9 @@ namespace zorvane {
 
 class PlayerWalk {
 public:
+    /// The nearest place to x in the band that the player can walk along.
+    static double nearestReachable(double x);
+
     /// Takes over the run callback of the player's walk.
     PlayerWalk(const BattleContext& battle, platform::Image& foreground);
     PlayerWalk(const PlayerWalk&) = delete;

@@ -1,3 +1,4 @@
+#include "code/ai/AgentNames.h"
 #include "code/sheets/GlobalSheet.h"
 #include "code/sheets/StageSheets.h"
 #include "code/shell/SaveFile.h"
@@ -217,6 +218,40 @@ TEST_F(Fight, ABagFromAFallenMinionAddsToTheCoinsOnShowAndIsSavedWhenTheBattleEn
     driver->tap("BattleStatePauseBtn");
     driver->tap("QuitGameBtnUI");
     EXPECT_EQ(GetGameProgress(host.platform()).SavedCollectedCoins, 1000 + coins);
+}
+
+TEST_F(Fight, ABagFromAMinionThatFallsBeyondThePlayersReachLiesWhereHeCanWalkIntoIt) {
+    startQuietFight();
+    // At each edge of the band that he can walk along, with a minion struck down beyond it.
+    const std::tuple<double, FacingDirection, Key> edges[] = {{0.1 * W, FACING_DIRECTION_LEFT, Key::Left},
+                                                              {0.98 * W, FACING_DIRECTION_RIGHT, Key::Right}};
+    for (std::size_t edge = 0; edge < std::size(edges); ++edge) {
+        const auto& [x, facing, key] = edges[edge];
+        SCOPED_TRACE(x);
+        FighterActor& minion = *minions()[edge];
+        // Beyond the edge of the screen, where the director would bring back one that rests.
+        agentOf(minion).changeState(offensiveStateNameOf(minion));
+        const int coinsBefore = game().statistics.CoinsCollected;
+        for (int blow = 0; blow < 30 && !pickup("BagOMoneyInstance"); ++blow) {
+            player().setPosition({x, STANDING_LINE});
+            player().setFacingDirection(facing);
+            minion.setFighterState(FS_STANCE);
+            minion.setHealthLevel(1);
+            host.run(1000);
+            landBlow(player(), "KICK", minion);
+        }
+        const GameObject* bag = pickup("BagOMoneyInstance");
+        ASSERT_TRUE(bag);
+        EXPECT_GE(bag->getPosition().x, 0.1 * W);
+        EXPECT_LE(bag->getPosition().x, 0.98 * W);
+
+        hold(key);
+        host.run(3000);
+        letGo(key);
+        host.tick();
+        EXPECT_FALSE(pickup("BagOMoneyInstance"));
+        EXPECT_GT(game().statistics.CoinsCollected, coinsBefore);
+    }
 }
 
 class Walk : public BattleFixture {
