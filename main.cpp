@@ -25,6 +25,7 @@ void playUntilClosed(platform::Console& console) {
     zorvane::Game game(host.platform());
     while (host.runFrame()) {
     }
+    game.end();
 }
 
 } // namespace

@@ -45,6 +45,10 @@ Game::Game(platform::Platform& platform) : _mContext(platform), _mScreens(std::m
 
 Game::~Game() = default;
 
+void Game::end() {
+    _mScreens->battle.quit();
+}
+
 const FighterBattleAppState& Game::battleScreen() const {
     return _mScreens->battle;
 }

@@ -15,6 +15,10 @@ public:
     explicit Game(platform::Platform& platform);
     ~Game();
 
+    /// For a program that has been asked to end: a battle that runs ends as quitting it from the pause menu does,
+    /// so that its coins are banked and saved.
+    void end();
+
     GameContext& context() { return _mContext; }
     const FighterBattleAppState& battleScreen() const;
 

@@ -45,6 +45,15 @@ bool FighterBattleAppState::onUnloadState() {
     return true;
 }
 
+// Without a frame to come, the relay only stands in for the start screen, which there is no need to build.
+void FighterBattleAppState::quit() {
+    vandrel::ApplicationStateManager& states = _mGame.engine.states;
+    if (!isLoaded() || states.getCurrentState() != this)
+        return;
+    _mRun.end();
+    states.setApplicationStateHardSwitch(screens::RELAY);
+}
+
 // A battle that cannot be built ends its run. A new run is tried once before the game goes back to the start screen.
 bool FighterBattleAppState::loadNextStep() {
     try {

@@ -16,6 +16,9 @@ public:
     bool onUpdateState() override;
     bool onUnloadState() override;
 
+    /// Ends a battle that runs at once, as the pause menu's quit would, and leaves the relay as the current screen.
+    void quit();
+
     /// Null while the screen is not loaded.
     const Battle* battle() const { return _mBattle.get(); }
     const RunOrder& run() const { return _mRun; }

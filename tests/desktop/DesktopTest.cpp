@@ -1,5 +1,7 @@
 // Plays the real program with a real pointer and keyboard, on a screen that its window fills exactly. All that the
 // test knows of it is what it shows: a twin game, drawn off screen, says where each control is and how it looks.
+#include "code/shell/SaveFile.h"
+#include "platform/headless/HeadlessHost.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/OffscreenHost.h"
 #include "tests/support/GameDriver.h"
@@ -8,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 
@@ -29,18 +32,16 @@ constexpr double CONTENT_LEFT = (SCREEN_WIDTH - W) / 2;
 /// The running game. It is killed if the test leaves it running.
 class Program {
 public:
-    Program() : _mProcess(fork()) {
-        if (_mProcess != 0)
-            return;
-        setenv("XDG_DATA_HOME", _mData.path().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execl(GAME_PROGRAM, GAME_PROGRAM, nullptr);
-        _exit(EXIT_FAILURE);
-    }
+    /// Starts from a save file with this content, when there is one.
+    explicit Program(const std::string& save = "") : _mProcess(start(save)) {}
     ~Program() { end(SIGKILL); }
 
-    bool hasSaved() const { return exists(_mData.path() / "zorvane/zorvaneprogress.json"); }
+    bool hasSaved() const { return exists(saveFile()); }
+    /// Once it has ended.
+    zorvane::GameStatisticsStorage saved() const {
+        platform::HeadlessHost reader({.documentsFolder = saveFile().parent_path()});
+        return zorvane::GetGameProgress(reader.platform());
+    }
 
     /// Answers the wait status.
     int end(int signal) {
@@ -51,6 +52,23 @@ public:
     }
 
 private:
+    std::filesystem::path saveFile() const { return _mData.path() / "zorvane" / zorvane::SAVE_FILE_NAME; }
+
+    pid_t start(const std::string& save) {
+        if (!save.empty()) {
+            create_directories(saveFile().parent_path());
+            std::ofstream(saveFile()) << save;
+        }
+        const pid_t process = fork();
+        if (process != 0)
+            return process;
+        setenv("XDG_DATA_HOME", _mData.path().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(GAME_PROGRAM, GAME_PROGRAM, nullptr);
+        _exit(EXIT_FAILURE);
+    }
+
     platform::TemporaryFolder _mData;
     pid_t _mProcess;
 };
@@ -80,6 +98,8 @@ private:
 
 class Desktop : public testing::Test {
 protected:
+    explicit Desktop(const std::string& save = "") : game(save) {}
+
     static void xdotool(const std::string& command) { ASSERT_EQ(std::system(("xdotool " + command).c_str()), 0); }
 
     static bool eventually(const std::function<bool()>& holds) {
@@ -133,6 +153,15 @@ protected:
                screen.count(platform::BLACK, COUNTER) > LETTER_PIXELS;
     }
 
+    /// From the start screen until the fight has begun.
+    void goIntoAFight() {
+        click("StartScreenPlayBtnUI");
+        click("SkipCreditButtonUI");
+        click("ProceedToFightScreenBtnUI");
+        click("SkipNarrativeUIButton");
+        see("BattleStatePauseBtn");
+    }
+
     Program game;
     std::shared_ptr<::Display> display{XOpenDisplay(nullptr), [](::Display* open) { open&& XCloseDisplay(open); }};
     platform::OffscreenHost twinHost{{}, SCREEN_WIDTH, SCREEN_HEIGHT};
@@ -141,11 +170,7 @@ protected:
 
 TEST_F(Desktop, MouseAndKeysPlayFromTheLogoIntoAFightAndOutAgain) {
     ASSERT_TRUE(display);
-    click("StartScreenPlayBtnUI");
-    click("SkipCreditButtonUI");
-    click("ProceedToFightScreenBtnUI");
-    click("SkipNarrativeUIButton");
-    see("BattleStatePauseBtn");
+    goIntoAFight();
     ASSERT_FALSE(showsComboCounter());
 
     // The first minion comes from the left.
@@ -161,6 +186,19 @@ TEST_F(Desktop, MouseAndKeysPlayFromTheLogoIntoAFightAndOutAgain) {
     see("StartScreenPlayBtnUI");
     EXPECT_TRUE(game.hasSaved());
     EXPECT_EQ(game.end(SIGTERM), 0);
+}
+
+/// A player who has picked up coins in the fight.
+class DesktopWithCoinsInHand : public Desktop {
+protected:
+    DesktopWithCoinsInHand() : Desktop(R"({"SavedCollectedCoins": 0, "CoinsCollected": 500})") {}
+};
+
+TEST_F(DesktopWithCoinsInHand, EndingTheProgramDuringAFightBanksItsCoins) {
+    ASSERT_TRUE(display);
+    goIntoAFight();
+    EXPECT_EQ(game.end(SIGTERM), 0);
+    EXPECT_EQ(game.saved().SavedCollectedCoins, 500);
 }
 
 } // namespace
