@@ -193,6 +193,51 @@ TEST_F(GamePad, NoWalkOrBlockOutlastsItsFingers) {
     }
 }
 
+TEST_F(GamePad, AFingerHeldAcrossAPauseIsNoTapWhenItLifts) {
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"pause", [this] { analyzer.pause(); }},
+        {"disabled pad", [this] { scene.setEnableUI(false); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        const auto interruptAndGoOn = [&] {
+            interrupt();
+            host.tick();
+            analyzer.resume();
+            scene.setEnableUI(true);
+            host.tick();
+        };
+
+        press(JS_O);
+        hold(JS_LFT);
+        interruptAndGoOn();
+        release(JS_O);
+        release(JS_LFT);
+        EXPECT_THAT(analyzer.getInputs(), IsEmpty());
+        host.run(MOVE_TIME);
+        EXPECT_THAT(takeEvents(), ElementsAre("hero start BLOCK", "hero stop BLOCK"));
+
+        hold(JS_RHT);
+        interruptAndGoOn();
+        release(JS_RHT);
+        EXPECT_THAT(analyzer.getInputs(), IsEmpty());
+        tap({JS_RHT});
+        EXPECT_EQ(animationOf(hero), "STANCE");
+        host.run(MOVE_TIME);
+        EXPECT_THAT(takeEvents(), ElementsAre("hero start WALK1", "hero stop WALK1"));
+
+        // The same fingers, down again after the resume.
+        analyzer.clearInputs();
+        tap({JS_RHT, JS_RHT});
+        EXPECT_EQ(animationOf(hero), "DASHFRONT");
+        host.run(MOVE_TIME);
+        tap({JS_O});
+        EXPECT_EQ(animationOf(hero), "PUNCH");
+        host.run(MOVE_TIME);
+        takeEvents();
+    }
+}
+
 TEST_F(GamePad, ANewDirectionPressReplacesTheOlderHoldCheck) {
     press(JS_RHT);
     host.tick(2);

@@ -53,6 +53,7 @@ void GameMoveAnalyzer::finalize() {
     _mUIElementsGamepadMapping.clear();
     clearInputs();
     _mJSStateP1 = {};
+    _mFingerOnKey.clear();
     _mKeyHoldDownStartTime = 0;
     _mHeldMove = nullptr;
 }
@@ -66,17 +67,33 @@ void GameMoveAnalyzer::pause() {
 }
 
 void GameMoveAnalyzer::onTouch(KeyCode key, const TouchEvent& touch) {
-    if (_mPaused || (touch.phase == TouchPhase::Moved && !hasSlidOff(touch)))
+    if (isLetGo(key, touch) || _mPaused || (touch.phase == TouchPhase::Moved && !hasSlidOff(touch)))
         return;
     // The key's own callback may pause the pad or end the fight.
     if (!accepts(key, touch) || _mPaused || !_mPlayer1)
         return;
     if (touch.phase == TouchPhase::Began)
-        press(key);
+        press(key, touch.finger);
     else if (touch.phase == TouchPhase::Ended)
         release(key);
     else
         letGo(key);
+}
+
+// A finger whose key has been let go of is not heard again until it has left that key, lifted from it or cancelled:
+// it ended its hold as a pause or a disabled pad came, and its lift would otherwise count as a fresh tap.
+bool GameMoveAnalyzer::isLetGo(KeyCode key, const TouchEvent& touch) {
+    const auto found = _mFingersLetGo.find(touch.finger);
+    if (found == _mFingersLetGo.end())
+        return false;
+    // A new touch of a finger of the same number.
+    if (touch.phase == TouchPhase::Began) {
+        _mFingersLetGo.erase(found);
+        return false;
+    }
+    if (touch.phase != TouchPhase::Moved && key == found->second)
+        _mFingersLetGo.erase(found);
+    return true;
 }
 
 bool GameMoveAnalyzer::accepts(KeyCode key, const TouchEvent& touch) const {
@@ -87,9 +104,10 @@ bool GameMoveAnalyzer::accepts(KeyCode key, const TouchEvent& touch) const {
     return !pad.callback || pad.callback(*pad.element, touch);
 }
 
-void GameMoveAnalyzer::press(KeyCode key) {
+void GameMoveAnalyzer::press(KeyCode key, int finger) {
     _mKeyHoldDownStartTime = _mClock.now();
     _mJSStateP1.press(key);
+    _mFingerOnKey[key] = finger;
     if (!isDirection(key))
         return;
     _mTimers.cancel(_mDirectionHoldTimer);
@@ -120,6 +138,8 @@ void GameMoveAnalyzer::letGo(KeyCode key) {
 void GameMoveAnalyzer::cancel(KeyCode key) {
     if (!_mJSStateP1.isHeld(key))
         return;
+    if (const auto finger = _mFingerOnKey.find(key); finger != _mFingerOnKey.end())
+        _mFingersLetGo[finger->second] = key;
     accepts(key, {.phase = TouchPhase::Cancelled});
     letGo(key);
 }

@@ -43,7 +43,8 @@ public:
 
     /// Takes over the elements' touch handlers.
     void initialize(std::vector<GamePadElement> elements, FighterActor& player);
-    /// Forgets the player, the pad and every key. It stays paused if it was.
+    /// Forgets the player, the pad and every key. It stays paused if it was, and a finger that it let go of stays
+    /// unheard until it lifts.
     void finalize();
 
     /// Once a frame, after hit resolution: queues the move that the buffer calls for.
@@ -51,15 +52,17 @@ public:
     void clearInputs() { _mPlayer1Inputs.clear(); }
     const KeySequence& getInputs() const { return _mPlayer1Inputs; }
 
-    /// Lets go of every key and ends a walk or block; touches are ignored until it resumes.
+    /// Lets go of every key and ends a walk or block; touches are ignored until it resumes. A finger that was down
+    /// records nothing when it lifts, even after the resume.
     void pause();
     void resume() { _mPaused = false; }
     bool isPaused() const { return _mPaused; }
 
 private:
     void onTouch(KeyCode key, const platform::TouchEvent& touch);
+    bool isLetGo(KeyCode key, const platform::TouchEvent& touch);
     bool accepts(KeyCode key, const platform::TouchEvent& touch) const;
-    void press(KeyCode key);
+    void press(KeyCode key, int finger);
     void release(KeyCode key);
     void letGo(KeyCode key);
     void cancel(KeyCode key);
@@ -76,6 +79,8 @@ private:
     std::map<KeyCode, GamePadElement> _mUIElementsGamepadMapping;
     KeySequence _mPlayer1Inputs;
     JSKeyStates _mJSStateP1;
+    std::map<KeyCode, int> _mFingerOnKey;  ///< The finger that pressed each key last.
+    std::map<int, KeyCode> _mFingersLetGo; ///< Fingers still down whose keys the pad has let go of, and those keys.
     double _mKeyHoldDownStartTime = 0;
     KeyCode _mDirectionKey = NO_MAP; ///< The key that the pending hold check is for.
     platform::TimerId _mDirectionHoldTimer{};
