@@ -113,8 +113,8 @@ CollisionAnimations kenya() {
 }
 
 /// A slide outruns the victim that it pushes, and would strike it eight times over on its way across the stage. So
-/// after its first stretch the foot, which alone strikes (code/fighters/playable/Sekhoran.cpp), passes underneath
-/// everybody, while the body stays where it is drawn, to be struck and to pick things up.
+/// after its first stretch the foot, which alone strikes with this move, passes underneath everybody, while the body
+/// stays where it is drawn, to be struck and to pick things up.
 KeyFrames slide() {
     constexpr PartOffset UNDERFOOT{0, 350, 0};
     return {keyFrame(1, {}, {}, {35, 105, -85}), keyFrame(3, {}, {}, UNDERFOOT)};
