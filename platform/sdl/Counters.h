@@ -8,6 +8,7 @@ namespace platform {
 struct Counters {
     std::int64_t pixelsFilled = 0;  ///< In the last frame, the clearing of it aside.
     std::int64_t pixelsBlended = 0; ///< Those of them that were not opaque.
+    std::int64_t pixelsCleared = 0; ///< In the last frame, where nothing opaque and large lay.
     int filesRead = 0;              ///< Pictures, sounds and the font since the start.
     int picturesPending = 0;        ///< Loaded, but still being decoded when the last frame was drawn.
     int textsRasterised = 0;        ///< Rows since the start.

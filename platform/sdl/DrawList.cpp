@@ -50,9 +50,7 @@ void DrawList::add(const Quad& quad) {
 
 void DrawList::draw(SDL_Renderer& renderer, Counters& counters) {
     findVisiblePieces();
-
-    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer);
+    clearUncovered(renderer, counters);
     const SDL_Rect clip{_mView.left, _mView.top, _mView.width(), _mView.height()};
     SDL_RenderSetClipRect(&renderer, &clip);
 
@@ -82,7 +80,7 @@ void DrawList::findVisiblePieces() {
             darken(quad->color, light);
         const PixelBox box = PixelBox::within(quad->toScreen.apply(quad->area)).clippedTo(_mView);
         const std::size_t piecesBefore = _mPieces.size();
-        addUncovered(*quad, box, 0);
+        forUncovered(box, 0, [&](const PixelBox& piece) { _mPieces.push_back({&*quad, piece}); });
         if (_mPieces.size() == piecesBefore)
             continue;
         if (!keepsAxes(quad->toScreen)) {
@@ -94,20 +92,37 @@ void DrawList::findVisiblePieces() {
     }
 }
 
-void DrawList::addUncovered(const Quad& quad, const PixelBox& box, std::size_t firstCover) {
+template <class Take>
+void DrawList::forUncovered(const PixelBox& box, std::size_t firstCover, const Take& take) const {
     if (box.isEmpty())
         return;
     for (std::size_t index = firstCover; index < _mCovers.size(); ++index) {
         const PixelBox hidden = box.clippedTo(_mCovers[index]);
         if (hidden.isEmpty())
             continue;
-        addUncovered(quad, {box.left, box.top, box.right, hidden.top}, index + 1);
-        addUncovered(quad, {box.left, hidden.top, hidden.left, hidden.bottom}, index + 1);
-        addUncovered(quad, {hidden.right, hidden.top, box.right, hidden.bottom}, index + 1);
-        addUncovered(quad, {box.left, hidden.bottom, box.right, box.bottom}, index + 1);
+        forUncovered({box.left, box.top, box.right, hidden.top}, index + 1, take);
+        forUncovered({box.left, hidden.top, hidden.left, hidden.bottom}, index + 1, take);
+        forUncovered({hidden.right, hidden.top, box.right, hidden.bottom}, index + 1, take);
+        forUncovered({box.left, hidden.bottom, box.right, box.bottom}, index + 1, take);
         return;
     }
-    _mPieces.push_back({&quad, box});
+    take(box);
+}
+
+void DrawList::clearUncovered(SDL_Renderer& renderer, Counters& counters) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer, &width, &height);
+    _mBlanks.clear();
+    counters.pixelsCleared = 0;
+    forUncovered({0, 0, width, height}, 0, [&](const PixelBox& blank) {
+        _mBlanks.push_back({blank.left, blank.top, blank.width(), blank.height()});
+        counters.pixelsCleared += blank.area();
+    });
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(&renderer, _mBlanks.data(), static_cast<int>(_mBlanks.size()));
 }
 
 void DrawList::addTriangles(const Piece& piece) {
@@ -121,9 +136,19 @@ void DrawList::addTriangles(const Piece& piece) {
     };
     const Bounds edges = isCut ? piece.box.bounds() : quad.area;
     const SDL_Vertex topLeft = vertexAt({edges.xMin, edges.yMin});
+    const SDL_Vertex topRight = vertexAt({edges.xMax, edges.yMin});
     const SDL_Vertex bottomRight = vertexAt({edges.xMax, edges.yMax});
-    _mVertices.insert(_mVertices.end(), {topLeft, vertexAt({edges.xMax, edges.yMin}), bottomRight, topLeft, bottomRight,
-                                         vertexAt({edges.xMin, edges.yMax})});
+    const SDL_Vertex bottomLeft = vertexAt({edges.xMin, edges.yMax});
+    // The software renderer blits two triangles that make an upright rectangle as one, and then reads the texture
+    // the wrong way round if it was turned by a right angle. A fan round the middle is never taken for a rectangle.
+    const Vec2 xAxis = quad.toScreen.xAxis;
+    if (isCut && std::abs(xAxis.x) < std::abs(xAxis.y)) {
+        const SDL_Vertex middle = vertexAt({(edges.xMin + edges.xMax) / 2, (edges.yMin + edges.yMax) / 2});
+        _mVertices.insert(_mVertices.end(), {middle, topLeft, topRight, middle, topRight, bottomRight, middle,
+                                             bottomRight, bottomLeft, middle, bottomLeft, topLeft});
+        return;
+    }
+    _mVertices.insert(_mVertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
 }
 
 void DrawList::flush(SDL_Renderer& renderer, const Quad& material) {

@@ -1,6 +1,7 @@
 // One frame's quads, from the bottom up. Without a graphics card every pixel costs, so the list is cut down to what
 // can be seen before it goes to the renderer: nothing outside the view, and nothing behind a large opaque quad. A
-// translucent black over the whole view is not drawn either: what is beneath it is drawn darker.
+// translucent black over the whole view is not drawn either: what is beneath it is drawn darker. Only what no large
+// opaque quad covers is cleared to black.
 #pragma once
 
 #include "platform/Transform.h"
@@ -41,7 +42,10 @@ private:
     };
 
     void findVisiblePieces();
-    void addUncovered(const Quad& quad, const PixelBox& box, std::size_t firstCover);
+    void clearUncovered(SDL_Renderer& renderer, Counters& counters);
+    /// Calls `take` with the parts of `box` that no cover from `firstCover` on hides.
+    template <class Take>
+    void forUncovered(const PixelBox& box, std::size_t firstCover, const Take& take) const;
     void addTriangles(const Piece& piece);
     void flush(SDL_Renderer& renderer, const Quad& material);
 
@@ -50,6 +54,7 @@ private:
     std::vector<PixelBox> _mCovers;
     std::vector<Piece> _mPieces; ///< From the top down.
     std::vector<SDL_Vertex> _mVertices;
+    std::vector<SDL_Rect> _mBlanks;
 };
 
 } // namespace platform

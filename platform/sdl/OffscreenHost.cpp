@@ -7,11 +7,11 @@
 
 namespace platform {
 
-OffscreenHost::OffscreenHost(HeadlessOptions options, int pixelWidth, int pixelHeight)
-    : HeadlessHost(
-          std::move(options),
-          std::make_unique<SdlGraphics>(WindowOptions{.width = pixelWidth, .height = pixelHeight, .isOffscreen = true},
-                                        config::SIDE_BLEED)) {}
+OffscreenHost::OffscreenHost(HeadlessOptions options, int pixelWidth, int pixelHeight, DrawingPath path)
+    : HeadlessHost(std::move(options),
+                   std::make_unique<SdlGraphics>(
+                       WindowOptions{.width = pixelWidth, .height = pixelHeight, .isOffscreen = true, .path = path},
+                       config::SIDE_BLEED)) {}
 
 SdlGraphics& OffscreenHost::sdlGraphics() {
     return static_cast<SdlGraphics&>(graphics());

@@ -3,6 +3,7 @@
 
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/Counters.h"
+#include "platform/sdl/DrawingPath.h"
 
 #include <filesystem>
 
@@ -12,7 +13,8 @@ class SdlGraphics;
 
 class OffscreenHost : public HeadlessHost {
 public:
-    explicit OffscreenHost(HeadlessOptions options = {}, int pixelWidth = 1136, int pixelHeight = 640);
+    explicit OffscreenHost(HeadlessOptions options = {}, int pixelWidth = 1136, int pixelHeight = 640,
+                           DrawingPath path = DrawingPath::Accelerated);
 
     /// Draws the display tree as it stands, and returns when the last pixel is filled.
     void draw();

@@ -26,7 +26,18 @@ SDL_Color toSdl(Color color, double alpha) {
 
 } // namespace
 
-SdlGraphics::SdlGraphics(const WindowOptions& options, double sideBleed) : _mSideBleed(sideBleed), _mWindow(options) {}
+SdlGraphics::SdlGraphics(const WindowOptions& options, double sideBleed)
+    : _mSideBleed(sideBleed), _mWindowOptions(options), _mProbe(Window::startChoosing(options)) {}
+
+Window& SdlGraphics::window() {
+    if (!_mWindow) {
+        _mWindowOptions.path = Window::choose(_mWindowOptions, _mProbe.get());
+        _mProbe.reset();
+        _mWindow.emplace(_mWindowOptions);
+        _mTexts.emplace(_mTypeface, _mWindow->renderer(), _mCounters);
+    }
+    return *_mWindow;
+}
 
 std::shared_ptr<Picture> SdlGraphics::loadPicture(const std::string& file) {
     if (auto loaded = _mPictures[file].lock())
@@ -45,15 +56,15 @@ double SdlGraphics::measureText(std::string_view row, const std::string&, double
 
 void SdlGraphics::draw(Platform& platform) {
     const Vec2 content = platform.display().contentSize();
-    const Vec2 screen = _mWindow.pixelSize();
+    const Vec2 screen = window().pixelSize();
     _mContentToScreen = letterbox(content, screen);
     const Bounds painted = _mContentToScreen.apply(Bounds{-_mSideBleed, 0, content.x + _mSideBleed, content.y});
 
     _mDrawList.begin(PixelBox::within(painted).clippedTo(PixelBox::within({0, 0, screen.x, screen.y})));
     platform.draw(*this);
     uploadDecodedPictures();
-    _mDrawList.draw(_mWindow.renderer(), _mCounters);
-    _mTexts.endFrame();
+    _mDrawList.draw(_mWindow->renderer(), _mCounters);
+    _mTexts->endFrame();
 }
 
 void SdlGraphics::uploadDecodedPictures() {
@@ -64,7 +75,7 @@ void SdlGraphics::uploadDecodedPictures() {
         if (picture && picture->isPending()) {
             ++_mCounters.picturesPending;
         } else if (picture) {
-            picture->upload(_mWindow.renderer());
+            picture->upload(_mWindow->renderer());
             _mCounters.pictureBytes += picture->textureBytes();
         }
     }
@@ -75,7 +86,7 @@ void SdlGraphics::drawFrame(Picture& picture, const FrameRect& frame, const Pain
     if (!_mDrawList.isInView(toScreen.apply(PixelBox{0, 0, frame.width, frame.height}.bounds())))
         return;
     auto& textures = static_cast<SdlPicture&>(picture);
-    textures.upload(_mWindow.renderer());
+    textures.upload(_mWindow->renderer());
     textures.addFrame(_mDrawList, frame, toScreen, toSdl(paint.color, paint.alpha));
 }
 
@@ -95,8 +106,9 @@ void SdlGraphics::drawText(const std::string& row, const TextStyle& style, const
     const double magnification =
         std::max(std::hypot(toScreen.xAxis.x, toScreen.xAxis.y), std::hypot(toScreen.yAxis.x, toScreen.yAxis.y));
     const double pixelsPerUnit = std::min({magnification, LARGEST_LETTERING / style.size, WIDEST_LETTERING / widest});
-    const TextCache::Row& cached = _mTexts.find({row, style.size * pixelsPerUnit, style.strokeWidth / 2 * pixelsPerUnit,
-                                                 toRgba(paint.color), toRgba(style.strokeColor)});
+    const TextCache::Row& cached =
+        _mTexts->find({row, style.size * pixelsPerUnit, style.strokeWidth / 2 * pixelsPerUnit, toRgba(paint.color),
+                       toRgba(style.strokeColor)});
     if (!cached.texture)
         return;
 

@@ -1,5 +1,6 @@
 // Draws the display tree in a window. Loading a picture only reads and checks its file; it is decoded in the
-// background, and a frame waits for it only if it shows it.
+// background, and a frame waits for it only if it shows it. The window opens when it is first needed, so that the
+// pictures that the game loads as it boots are decoded while it opens.
 #pragma once
 
 #include "platform/Graphics.h"
@@ -8,6 +9,7 @@
 #include "platform/sdl/Window.h"
 
 #include <map>
+#include <optional>
 
 namespace platform {
 
@@ -24,7 +26,8 @@ public:
     /// Draws a frame, which is not presented yet.
     void draw(Platform& platform);
 
-    Window& window() { return _mWindow; }
+    /// Opens the window the first time.
+    Window& window();
     AssetFolder& assets() { return _mAssets; }
     const Counters& counters() const { return _mCounters; }
 
@@ -36,12 +39,15 @@ private:
     void uploadDecodedPictures();
 
     double _mSideBleed;
+    WindowOptions _mWindowOptions;
+    /// Before the decoder, whose threads a child process must not inherit.
+    std::unique_ptr<RendererProbe> _mProbe;
     Counters _mCounters;
     AssetFolder _mAssets{_mCounters};
     Typeface _mTypeface{_mAssets};
     PictureDecoder _mDecoder;
-    Window _mWindow;
-    TextCache _mTexts{_mTypeface, _mWindow.renderer(), _mCounters};
+    std::optional<Window> _mWindow;
+    std::optional<TextCache> _mTexts;
     std::map<std::string, std::weak_ptr<SdlPicture>> _mPictures;
     DrawList _mDrawList;
     Transform _mContentToScreen;

@@ -1,5 +1,7 @@
 #include "platform/sdl/Window.h"
 
+#include <SDL_opengl.h>
+
 #include <string_view>
 
 namespace platform {
@@ -9,16 +11,53 @@ namespace {
 constexpr int SMALLEST_WIDTH = 240;
 constexpr int SMALLEST_HEIGHT = 160;
 constexpr const char* OFFSCREEN_DRIVER = "offscreen";
+constexpr const char* SOFTWARE_DRIVER = "software";
 
-} // namespace
-
-Window::Video::Video(bool isOffscreen) {
+void chooseVideoDriver(bool isOffscreen) {
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+}
+
+/// What OpenGL's driver calls its renderer, from a hidden window; empty where there is no OpenGL.
+std::string openGlRenderer(bool isOffscreen) {
+    chooseVideoDriver(isOffscreen);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return "";
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window || !SDL_GL_CreateContext(window))
+        return "";
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* renderer = getString ? getString(GL_RENDERER) : nullptr;
+    return renderer ? reinterpret_cast<const char*>(renderer) : "";
+}
+
+} // namespace
+
+std::unique_ptr<RendererProbe> Window::startChoosing(const WindowOptions& options) {
+    if (options.path != DrawingPath::ForThisMachine || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return nullptr;
+    return std::make_unique<RendererProbe>([isOffscreen = options.isOffscreen] { return openGlRenderer(isOffscreen); });
+}
+
+DrawingPath Window::choose(const WindowOptions& options, RendererProbe* probe) {
+    if (options.path != DrawingPath::ForThisMachine)
+        return options.path;
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return SDL_strcasecmp(driver, SOFTWARE_DRIVER) == 0 ? DrawingPath::Software : DrawingPath::Accelerated;
+    // A driver that cannot even say what it is has no accelerated renderer either.
+    const std::string renderer = probe ? probe->answer() : "";
+    return renderer.empty() || isSoftwareRasteriser(renderer) ? DrawingPath::Software : DrawingPath::Accelerated;
+}
+
+Window::Video::Video(bool isOffscreen) {
+    chooseVideoDriver(isOffscreen);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Otherwise SDL would bring in OpenGL to show the software renderer's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw sdlError("open a window");
 
@@ -33,19 +72,24 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const WindowOptions& options) : _mVideo(options.isOffscreen) {
+Window::Window(const WindowOptions& options) : _mPath(options.path), _mVideo(options.isOffscreen) {
     const auto create = [&](Uint32 flags) {
         return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     };
+    const bool isSoftware = _mPath == DrawingPath::Software;
     // A window that was not made for OpenGL is closed and opened again by the renderer, with a flicker.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    _mWindow.reset(create(SDL_WINDOW_OPENGL));
+    if (!isSoftware)
+        _mWindow.reset(create(SDL_WINDOW_OPENGL));
     if (!_mWindow)
         _mWindow.reset(orThrow(create(0), "open a window"));
     if (!options.isOffscreen)
         SDL_SetWindowMinimumSize(_mWindow.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
-    const Uint32 flags = options.isOffscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    // The software renderer cannot wait for the display; the host's own pacing does.
+    Uint32 flags = options.isOffscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    if (isSoftware)
+        flags = SDL_RENDERER_SOFTWARE;
     _mRenderer.reset(orThrow(SDL_CreateRenderer(_mWindow.get(), -1, flags), "draw in the window"));
 }
 

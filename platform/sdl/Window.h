@@ -1,10 +1,14 @@
-// An SDL window with its renderer, on the desktop or in memory. OpenGL is used also where it runs in software: that
-// spreads over all cores, filters turned pictures, and takes under half the time of SDL's own software renderer.
+// An SDL window with its renderer, on the desktop or in memory. Where OpenGL would itself run on the processor, SDL's
+// software renderer draws straight into the window's surface instead: it fills only the pixels asked for, on one
+// core, at a quarter of the cost, and the driver's tens of mebibytes are never loaded.
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/sdl/DrawingPath.h"
+#include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/Sdl.h"
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -14,11 +18,21 @@ struct WindowOptions {
     int width = 0;
     int height = 0;
     bool isOffscreen = false;
+    DrawingPath path = DrawingPath::ForThisMachine;
 };
 
 class Window {
 public:
+    /// Starts finding out which path suits this machine, where the options leave it open. Call it before any thread
+    /// is started, and long enough before the window is opened for the answer to be ready.
+    static std::unique_ptr<RendererProbe> startChoosing(const WindowOptions& options);
+    /// The path for these options, with the answer of the probe that they needed.
+    static DrawingPath choose(const WindowOptions& options, RendererProbe* probe);
+
+    /// With a path that has been chosen.
     explicit Window(const WindowOptions& options);
+
+    DrawingPath path() const { return _mPath; }
 
     SDL_Renderer& renderer() const { return *_mRenderer; }
     /// In the units of the mouse, which on a dense display are larger than pixels.
@@ -33,6 +47,7 @@ private:
         ~Video();
     };
 
+    DrawingPath _mPath;
     Video _mVideo;
     SdlPtr<SDL_Window, SDL_DestroyWindow> _mWindow;
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> _mRenderer;

@@ -33,13 +33,15 @@ public:
 class WindowHost::Loop {
 public:
     Loop(const WindowHostOptions& options, Console& console)
-        : _mGraphics({options.title, options.width, options.height}, options.sideBleed),
+        : _mGraphics({.title = options.title, .width = options.width, .height = options.height, .path = options.path},
+                     options.sideBleed),
           _mMixer(_mGraphics.assets(), console),
           _mPlatform({_mGraphics, _mMixer, _mAds, console}, options.contentSize, options.documentsFolder, options.seed),
           _mRelay(_mPlatform.input(), options.contentSize) {}
 
     Platform& platform() { return _mPlatform; }
     const Counters& counters() const { return _mGraphics.counters(); }
+    DrawingPath drawingPath() { return _mGraphics.window().path(); }
 
     bool runFrame() {
         std::this_thread::sleep_for(_mIsMinimised ? MINIMISED_NAP : Milliseconds(_mPacer.nextTickTime() - realTime()));
@@ -114,6 +116,10 @@ Platform& WindowHost::platform() {
 
 const Counters& WindowHost::counters() const {
     return _mLoop->counters();
+}
+
+DrawingPath WindowHost::drawingPath() {
+    return _mLoop->drawingPath();
 }
 
 bool WindowHost::runFrame() {

@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "platform/sdl/Counters.h"
+#include "platform/sdl/DrawingPath.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +20,7 @@ struct WindowHostOptions {
     double sideBleed = 0; ///< How far a wide window may look beyond each side of the content area.
     std::filesystem::path documentsFolder;
     std::uint64_t seed = 1;
+    DrawingPath path = DrawingPath::ForThisMachine;
 };
 
 class WindowHost {
@@ -28,6 +30,8 @@ public:
 
     Platform& platform();
     const Counters& counters() const;
+    /// Opens the window if it is not open yet.
+    DrawingPath drawingPath();
 
     /// Sleeps until a tick is due, runs as many as real time asks for and draws once; while the window is minimised
     /// it only waits a little. False when the window has been closed or the program told to end.

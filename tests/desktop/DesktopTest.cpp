@@ -164,7 +164,8 @@ protected:
 
     Program game;
     std::shared_ptr<::Display> display{XOpenDisplay(nullptr), [](::Display* open) { open&& XCloseDisplay(open); }};
-    platform::OffscreenHost twinHost{{}, SCREEN_WIDTH, SCREEN_HEIGHT};
+    /// Drawn the way that the program chooses for this machine.
+    platform::OffscreenHost twinHost{{}, SCREEN_WIDTH, SCREEN_HEIGHT, platform::DrawingPath::ForThisMachine};
     support::GameDriver twin{twinHost};
 };
 

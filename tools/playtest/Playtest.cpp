@@ -94,7 +94,7 @@ RunReport playRun(const BotOrders& orders, std::uint64_t seed, const std::filesy
         HeadlessHost host({.seed = seed});
         return playRunOn(host, orders, seed, {});
     }
-    platform::OffscreenHost host({.seed = seed});
+    platform::OffscreenHost host({.seed = seed}, 1136, 640, platform::DrawingPath::ForThisMachine);
     Photographer photographer(host, shots);
     return playRunOn(host, orders, seed, [&](GameView game) { photographer.watch(game); });
 }

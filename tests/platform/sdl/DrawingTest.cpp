@@ -22,8 +22,13 @@ MATCHER_P(Is, color, "") {
     return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.03;
 }
 
-/// The screen is exactly the content area, so that units are pixels.
-class DrawingTest : public testing::Test {
+std::string pathName(const testing::TestParamInfo<DrawingPath>& info) {
+    return info.param == DrawingPath::Software ? "Software" : "Accelerated";
+}
+
+/// The screen is exactly the content area, so that units are pixels. Each test runs on both drawing paths, which
+/// must give the same picture.
+class DrawingTest : public testing::TestWithParam<DrawingPath> {
 protected:
     DrawingTest() {
         const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 0, SDL_PIXELFORMAT_ARGB8888));
@@ -58,12 +63,12 @@ protected:
                        1024,
                        1024,
                        {{0, 0, 100, 40}, {100, 0, 40, 40}, {250, 0, 300, 256}, {32, 352, 960, 640}}};
-    OffscreenHost host{{}, 960, 640};
+    OffscreenHost host{{}, 960, 640, GetParam()};
     Display& display = host.platform().display();
     Group& stage = display.stage();
 };
 
-TEST_F(DrawingTest, AnchorMirrorAndRotationPlaceThePixels) {
+TEST_P(DrawingTest, AnchorMirrorAndRotationPlaceThePixels) {
     add(FLAG, {100, 100});
     add(FLAG, {300, 100}).setAnchor(TOP_LEFT);
     add(FLAG, {600, 100}).setAnchor(TOP_LEFT).setScale({-1, 1});
@@ -79,7 +84,7 @@ TEST_F(DrawingTest, AnchorMirrorAndRotationPlaceThePixels) {
         EXPECT_THAT(host.pixel(x, y), Is(color)) << x << ", " << y;
 }
 
-TEST_F(DrawingTest, TintMultipliesAndAlphaBlendsThroughGroups) {
+TEST_P(DrawingTest, TintMultipliesAndAlphaBlendsThroughGroups) {
     add(BACKDROP, {480, 320});
     add(WHITE_DOT, {100, 100}).setTint({1, 0.5, 0});
     auto& group = stage.add<Group>();
@@ -90,7 +95,7 @@ TEST_F(DrawingTest, TintMultipliesAndAlphaBlendsThroughGroups) {
     EXPECT_THAT(host.pixel(400, 300), Is(Color{0.25, 0, 0.75}));
 }
 
-TEST_F(DrawingTest, MagnifiedEdgesShowNoFringeNoSeamAndNoNeighbour) {
+TEST_P(DrawingTest, MagnifiedEdgesShowNoFringeNoSeamAndNoNeighbour) {
     stage.add<Rectangle>(Vec2{2000, 2000});
     add(WHITE_DOT, {300.3, 300.3}).setScale({7.7, 7.7});
     add(BLUE_BLOCK, {700.3, 300}).setAnchor(TOP_LEFT).setScale({5, 5});
@@ -103,7 +108,7 @@ TEST_F(DrawingTest, MagnifiedEdgesShowNoFringeNoSeamAndNoNeighbour) {
         EXPECT_THAT(host.pixel(x, 400), Is(BLUE)) << x;
 }
 
-TEST_F(DrawingTest, OnlyWhatCanBeSeenIsFilled) {
+TEST_P(DrawingTest, OnlyWhatCanBeSeenIsFilled) {
     add(FLAG, {100, 100}).setRotation(30);
     add(BACKDROP, {480, 320});
     add(BACKDROP, {480, 500});
@@ -112,11 +117,24 @@ TEST_F(DrawingTest, OnlyWhatCanBeSeenIsFilled) {
     host.draw();
     EXPECT_EQ(host.counters().pixelsFilled - host.counters().pixelsBlended, 960 * 640);
     EXPECT_LE(host.counters().pixelsBlended, 64 * 64);
+    EXPECT_EQ(host.counters().pixelsCleared, 0);
     for (int y = 0; y < 640; ++y)
         ASSERT_THAT(host.pixel(100, y), Is(BLUE)) << y;
 }
 
-TEST_F(DrawingTest, ShadeOverTheWholeViewDarkensWhatIsBeneathWithoutFillingItAgain) {
+TEST_P(DrawingTest, WhatNothingCoversIsClearedToBlackInEveryFrame) {
+    auto& backdrop = add(BACKDROP, {480, 320});
+    host.draw();
+    backdrop.setPosition({480, 520});
+    add(WHITE_DOT, {100, 100}).setAlpha(0.5);
+    host.draw();
+    EXPECT_EQ(host.counters().pixelsCleared, 960 * 200);
+    EXPECT_THAT(host.pixel(300, 150), Is(BLACK));
+    EXPECT_THAT(host.pixel(100, 100), Is(Color{0.5, 0.5, 0.5}));
+    EXPECT_THAT(host.pixel(300, 250), Is(BLUE));
+}
+
+TEST_P(DrawingTest, ShadeOverTheWholeViewDarkensWhatIsBeneathWithoutFillingItAgain) {
     add(BACKDROP, {480, 320});
     add(WHITE_DOT, {100, 100}).setAlpha(0.5);
     stage.add<Rectangle>(Vec2{3000, 3000}).setTint(BLACK).setAlpha(0.5).setPosition({480, 320});
@@ -131,7 +149,7 @@ TEST_F(DrawingTest, ShadeOverTheWholeViewDarkensWhatIsBeneathWithoutFillingItAga
     EXPECT_LE(host.counters().pixelsFilled, 960 * 640 + 100 * 100 + 2 * 64 * 64);
 }
 
-TEST_F(DrawingTest, FileIsReadOnceForAllItsSheetsAndFreedWithTheLast) {
+TEST_P(DrawingTest, FileIsReadOnceForAllItsSheetsAndFreedWithTheLast) {
     const int filesBefore = host.counters().filesRead;
     add(FLAG, {100, 100});
     stage.add<Image>(display.loadSheet({layout.file, 1024, 1024, {{1, 1, 5, 5}}}), 1);
@@ -145,7 +163,7 @@ TEST_F(DrawingTest, FileIsReadOnceForAllItsSheetsAndFreedWithTheLast) {
     EXPECT_EQ(host.counters().pictureBytes, 0);
 }
 
-TEST_F(DrawingTest, DamagedFilesGiveNoSheet) {
+TEST_P(DrawingTest, DamagedFilesGiveNoSheet) {
     Files files(folder.path());
     const std::string whole = *files.read("sheet.png", 1 << 20);
     std::string flipped = whole;
@@ -159,7 +177,7 @@ TEST_F(DrawingTest, DamagedFilesGiveNoSheet) {
     EXPECT_EQ(host.reportedErrors().size(), 2U);
 }
 
-TEST_F(DrawingTest, SwashesOverhangTheTextAndTheOutlineSurroundsThem) {
+TEST_P(DrawingTest, SwashesOverhangTheTextAndTheOutlineSurroundsThem) {
     auto& plain = stage.add<Text>("jf", TextStyle{.size = 55});
     plain.setPosition({100, 70});
     const Bounds letters = inkedBounds();
@@ -173,7 +191,7 @@ TEST_F(DrawingTest, SwashesOverhangTheTextAndTheOutlineSurroundsThem) {
     EXPECT_NEAR(outlined.height(), letters.height() + 5, 1.5);
 }
 
-TEST_F(DrawingTest, LongTextRasterisesOnlyItsRowsInViewAndOnlyOnce) {
+TEST_P(DrawingTest, LongTextRasterisesOnlyItsRowsInViewAndOnlyOnce) {
     std::string roll;
     for (int row = 0; row < 2000; ++row)
         roll += "Row " + std::to_string(row) + "\n";
@@ -186,7 +204,7 @@ TEST_F(DrawingTest, LongTextRasterisesOnlyItsRowsInViewAndOnlyOnce) {
     EXPECT_EQ(host.counters().textsRasterised, rasterised);
 }
 
-TEST_F(DrawingTest, HeadlessTextIsAsWideAsTheRealFont) {
+TEST_P(DrawingTest, HeadlessTextIsAsWideAsTheRealFont) {
     HeadlessHost headless;
     for (const char* row : {"Double tap any of the direction buttons to dash.", "GAME OVER 1234567890"}) {
         const double width = stage.add<Text>(row, TextStyle{.size = 50}).width();
@@ -196,7 +214,7 @@ TEST_F(DrawingTest, HeadlessTextIsAsWideAsTheRealFont) {
     }
 }
 
-TEST_F(DrawingTest, DebugModeShowsTheBodiesOutlinesInPlaceOfThePictures) {
+TEST_P(DrawingTest, DebugModeShowsTheBodiesOutlinesInPlaceOfThePictures) {
     Physics& physics = host.platform().physics();
     physics.start();
     physics.addBody(add(FLAG, {100, 100}), BodyType::Static, {});
@@ -205,10 +223,12 @@ TEST_F(DrawingTest, DebugModeShowsTheBodiesOutlinesInPlaceOfThePictures) {
     EXPECT_THAT(host.pixel(80, 100), Is(BLACK));
 }
 
-TEST(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
+class LetterboxTest : public testing::TestWithParam<DrawingPath> {};
+
+TEST_P(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
     const std::pair<Vec2, Bounds> cases[] = {{{800, 320}, {113, 0, 687, 320}}, {{480, 600}, {0, 140, 480, 460}}};
     for (const auto& [screen, painted] : cases) {
-        OffscreenHost host({}, static_cast<int>(screen.x), static_cast<int>(screen.y));
+        OffscreenHost host({}, static_cast<int>(screen.x), static_cast<int>(screen.y), GetParam());
         host.platform().display().stage().add<Rectangle>(Vec2{9000, 9000}).setRotation(10);
         host.draw();
         const auto isPainted = [&](double x, double y) {
@@ -220,6 +240,10 @@ TEST(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
         EXPECT_FALSE(painted.xMin > 0 ? isPainted(painted.xMax + 1, 100) : isPainted(100, painted.yMax));
     }
 }
+
+const auto BOTH_PATHS = testing::Values(DrawingPath::Software, DrawingPath::Accelerated);
+INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingTest, BOTH_PATHS, pathName);
+INSTANTIATE_TEST_SUITE_P(BothPaths, LetterboxTest, BOTH_PATHS, pathName);
 
 } // namespace
 } // namespace platform

@@ -1,0 +1,29 @@
+// Asks a question of the graphics driver in a process of its own, so that loading the driver costs this process
+// neither memory nor time. The child is forked at once and answers through a pipe.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class RendererProbe {
+public:
+    /// `ask` runs in the child, which shares nothing with this process afterwards. Fork before starting threads.
+    explicit RendererProbe(const std::function<std::string()>& ask);
+    ~RendererProbe();
+    RendererProbe(const RendererProbe&) = delete;
+    RendererProbe& operator=(const RendererProbe&) = delete;
+
+    /// Waits for the child. Empty when it could not be started, failed or died.
+    std::string answer();
+
+private:
+    int _mPid = -1;
+    int _mPipe = -1;
+};
+
+/// Whether an OpenGL renderer string names a rasteriser that runs on the processor.
+bool isSoftwareRasteriser(std::string_view renderer);
+
+} // namespace platform
