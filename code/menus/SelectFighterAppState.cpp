@@ -1,6 +1,7 @@
 #include "code/menus/SelectFighterAppState.h"
 
 #include "code/sheets/GlobalSheet.h"
+#include "code/sheets/LoadScreenSheet.h"
 #include "code/shell/AudioChannels.h"
 #include "comvandrelengine/classes/core/FrameStep.h"
 
@@ -62,6 +63,7 @@ void SelectFighterAppState::startFight() {
     _mScene.setEnableUI(false);
     audio().stop(musicChannel());
     audio().play(_mStartBattlePress);
+    _mGame.prepareComingSheet(LoadScreenSheetOptions);
     _mShake = GameScroller::cameraShake(5, 20, 1);
     _mVisitTimers.after(SHAKE_TIME, [this] { changeState(screens::BATTLE); });
 }

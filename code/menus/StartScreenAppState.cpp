@@ -1,5 +1,6 @@
 #include "code/menus/StartScreenAppState.h"
 
+#include "code/sheets/NarratorSheet.h"
 #include "code/shell/Widgets.h"
 #include "platform/Sprite.h"
 
@@ -93,6 +94,7 @@ void StartScreenAppState::startGame() {
     _mScene.setEnableUI(false);
     audio().stop(musicChannel());
     playStartSound();
+    _mGame.prepareComingSheet(StoryNarratorSheetOptions);
 
     const ShakeFunction tremor = GameScroller::cameraShake(10, 50, 1);
     const ShakeFunction sway = GameScroller::cameraShake(20, 5, 1);

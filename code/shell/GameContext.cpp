@@ -25,6 +25,10 @@ GameScenes startEngine(GameEngineCore& engine) {
 
 } // namespace
 
+void GameContext::prepareComingSheet(const ::platform::SheetLayout& layout) {
+    comingSheet = platform.display().loadSheet(layout);
+}
+
 GameContext::GameContext(::platform::Platform& host)
     : platform(host), engine(host), ads(host.ads()), scenes(startEngine(engine)),
       GlobalSheetIconImageSheet(host.display().loadSheet(GlobalSheetOptions)),

@@ -21,6 +21,9 @@ struct GameScenes {
 struct GameContext {
     explicit GameContext(::platform::Platform& host);
 
+    /// Starts decoding the sheet of the screen that comes next; the one prepared before is let go.
+    void prepareComingSheet(const ::platform::SheetLayout& layout);
+
     ::platform::Platform& platform;
     vandrel::GameEngineCore engine;
     AdService ads;
@@ -31,6 +34,9 @@ struct GameContext {
     /// Held only so that the fighter-select sheet stays decoded for the whole run. It is the largest picture of the
     /// menus, and its screen follows the story and every won stage: decoding it there would hold up the change.
     ::platform::ImageSheetPtr residentSelectSheet;
+    /// The sheet of a screen that is sure to come soon, held from then until that screen has taken it, so that it is
+    /// decoded by the time that the screen is first drawn and no frame has to wait for it.
+    ::platform::ImageSheetPtr comingSheet;
     /// The select screen's choice, with which the battle is fought.
     FighterId FighterSelection = FighterId::GHANA_TESONA;
 };

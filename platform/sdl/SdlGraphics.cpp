@@ -47,6 +47,7 @@ std::shared_ptr<Picture> SdlGraphics::loadPicture(const std::string& file) {
         return nullptr;
     auto picture = std::make_shared<SdlPicture>(std::move(png), file, _mDecoder);
     _mPictures[file] = picture;
+    _mLoadedSinceDrawing.push_back(picture);
     return picture;
 }
 
@@ -58,6 +59,9 @@ void SdlGraphics::draw(Platform& platform) {
     const Vec2 content = platform.display().contentSize();
     const Vec2 screen = window().pixelSize();
     _mContentToScreen = letterbox(content, screen);
+    const bool isFirstFrame = !_mTick;
+    _mTick = platform.clock().ticks();
+    noteLoadedPictures(isFirstFrame);
     const Bounds painted = _mContentToScreen.apply(Bounds{-_mSideBleed, 0, content.x + _mSideBleed, content.y});
 
     _mDrawList.begin(PixelBox::within(painted).clippedTo(PixelBox::within({0, 0, screen.x, screen.y})));
@@ -65,6 +69,13 @@ void SdlGraphics::draw(Platform& platform) {
     uploadDecodedPictures();
     _mDrawList.draw(_mWindow->renderer(), _mCounters);
     _mTexts->endFrame();
+}
+
+void SdlGraphics::noteLoadedPictures(bool isFirstFrame) {
+    for (const auto& loaded : _mLoadedSinceDrawing)
+        if (const auto picture = loaded.lock())
+            picture->noteLoadedAt(isFirstFrame ? std::nullopt : _mTick);
+    _mLoadedSinceDrawing.clear();
 }
 
 void SdlGraphics::uploadDecodedPictures() {
@@ -86,6 +97,10 @@ void SdlGraphics::drawFrame(Picture& picture, const FrameRect& frame, const Pain
     if (!_mDrawList.isInView(toScreen.apply(PixelBox{0, 0, frame.width, frame.height}.bounds())))
         return;
     auto& textures = static_cast<SdlPicture&>(picture);
+    if (const auto lead = textures.noteShownAt(*_mTick); lead && *lead < _mCounters.shortestPictureLead) {
+        _mCounters.shortestPictureLead = *lead;
+        _mCounters.leastLedPicture = textures.file();
+    }
     textures.upload(_mWindow->renderer());
     textures.addFrame(_mDrawList, frame, toScreen, toSdl(paint.color, paint.alpha));
 }

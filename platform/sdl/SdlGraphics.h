@@ -37,6 +37,7 @@ private:
     void drawText(const std::string& row, const TextStyle& style, const Paint& paint) override;
 
     void uploadDecodedPictures();
+    void noteLoadedPictures(bool isFirstFrame);
 
     double _mSideBleed;
     WindowOptions _mWindowOptions;
@@ -49,6 +50,8 @@ private:
     std::optional<Window> _mWindow;
     std::optional<TextCache> _mTexts;
     std::map<std::string, std::weak_ptr<SdlPicture>> _mPictures;
+    std::vector<std::weak_ptr<SdlPicture>> _mLoadedSinceDrawing;
+    std::optional<std::int64_t> _mTick; ///< Of the frame being drawn, once one has been.
     DrawList _mDrawList;
     Transform _mContentToScreen;
 };

@@ -26,7 +26,8 @@ Bounds pixelCentres(const PixelBox& box) {
 } // namespace
 
 SdlPicture::SdlPicture(std::string png, const std::string& file, PictureDecoder& decoder)
-    : _mPng(std::make_shared<const std::string>(std::move(png))), _mDecoded(decoder.decode(_mPng, file)) {}
+    : _mFile(file), _mPng(std::make_shared<const std::string>(std::move(png))), _mDecoded(decoder.decode(_mPng, file)) {
+}
 
 bool SdlPicture::isPending() const {
     return _mDecoded.valid() && _mDecoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;

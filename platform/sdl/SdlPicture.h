@@ -5,6 +5,9 @@
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/PictureDecoder.h"
 
+#include <optional>
+#include <utility>
+
 namespace platform {
 
 class SdlPicture final : public Picture {
@@ -16,15 +19,27 @@ public:
     /// Waits for the decoder if it has to. A second call does nothing.
     void upload(SDL_Renderer& renderer);
     std::int64_t textureBytes() const;
+    const std::string& file() const { return _mFile; }
+
+    /// None for a picture loaded before the first frame was drawn.
+    void noteLoadedAt(std::optional<std::int64_t> tick) { _mLoadedAt = tick; }
+    /// Ticks from loading to `tick`, the first time that the picture is shown and only then.
+    std::optional<std::int64_t> noteShownAt(std::int64_t tick) {
+        return std::exchange(_mHasBeenShown, true) || !_mLoadedAt ? std::nullopt
+                                                                  : std::optional<std::int64_t>(tick - *_mLoadedAt);
+    }
 
     /// `toScreen` counts from the frame's top left corner.
     void addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color) const;
 
 private:
+    std::string _mFile;
     std::shared_ptr<const std::string> _mPng;
     std::future<std::vector<Island>> _mDecoded;
     std::vector<Island> _mIslands;
     std::vector<TexturePtr> _mTextures;
+    std::optional<std::int64_t> _mLoadedAt;
+    bool _mHasBeenShown = false;
 };
 
 } // namespace platform

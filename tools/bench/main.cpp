@@ -1,5 +1,9 @@
-// Measures the game while the playtest's bot plays it: first in a real window and in real time, then without drawing.
-// It needs a display; `xvfb-run build/bench` will do.
+// Measures the game while the playtest's bot plays it: first in a real window and in real time, once on each drawing
+// path, then without drawing. It needs a display; `xvfb-run build/bench` will do.
+//
+// Each path runs in a process of its own, so that its memory and its clock are its own. A frame's cost is the
+// processor time that the whole process spent on it, every thread included; its length is the time from the last
+// frame's presentation to its own, which is what a player sees.
 #include "code/sheets/StageSheets.h"
 #include "code/shell/SaveFile.h"
 #include "platform/headless/TemporaryFolder.h"
@@ -9,15 +13,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <iomanip>
 #include <iostream>
 #include <numeric>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace playtest;
 using namespace zorvane;
+using platform::DrawingPath;
 using platform::TICKS_PER_SECOND;
 using platform::WindowHost;
 
@@ -34,9 +42,20 @@ double milliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// Of every thread of the process.
+double processorMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.at(values.size() / 2);
+}
+
+double mean(const std::vector<double>& values) {
+    return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
 }
 
 double peakMebibytes() {
@@ -57,9 +76,21 @@ public:
 
 struct FightFigures {
     std::vector<double> fills; ///< In screens, one for each frame drawn.
-    std::vector<double> times; ///< In milliseconds, likewise.
+    std::vector<double> costs; ///< In milliseconds of processor time, likewise.
+    double realTime = 0;       ///< In milliseconds, over the same frames.
     int superMoveFrames = 0;
     int filesRead = 0;
+};
+
+/// The longest frame of a stretch in which every frame was shown, and the screen that it ended on.
+struct Longest {
+    double length = 0;
+    std::string screen;
+
+    void note(double frameLength, std::string_view onScreen) {
+        if (frameLength > length)
+            *this = {frameLength, std::string(onScreen)};
+    }
 };
 
 /// One boot of the game in the window, and one whole run. Most of it is skipped through without drawing.
@@ -70,23 +101,26 @@ public:
         host.platform().input().cancelAll();
     }
 
+    /// From the first frame into the first fight, every frame shown.
     void measureMenus(double programStart) {
         while (_mView.screen() != screens::LOGO)
             show();
-        std::cout << "Logo on screen after " << milliseconds() - programStart << " ms\n";
-
-        double slowest = 0;
-        while (!_mView.battle())
-            slowest = std::max(slowest, show());
-        std::cout << "Slowest frame of the menus, changes of screen included: " << slowest << " ms\n";
+        std::cout << "  The logo on screen after " << milliseconds() - programStart << " ms\n";
+        Longest longest;
+        while (!_mView.battleOnShow())
+            longest.note(show(), _mView.screen());
+        std::cout << "  Longest frame from the logo into a fight, loading screen included: " << longest.length
+                  << " ms, on " << longest.screen << "\n";
+        _mIsFightUnmeasured = true;
     }
 
-    /// Shows a few seconds of every battle, and the fighter's super moves until enough of them has been seen.
-    FightFigures measureRun() {
+    /// Shows each battle's loading, a few seconds of its fight, and the fighter's super moves until enough of them has
+    /// been seen.
+    FightFigures measureRun(Longest& longestLoading) {
         FightFigures figures;
         while (!_mBot.result()) {
-            if (_mView.battle() && _mView.battle()->phase() == BattlePhase::Hold)
-                measureBattle(figures);
+            if (_mView.battle() && (_mView.battle()->phase() == BattlePhase::Loading || _mIsFightUnmeasured))
+                measureBattle(figures, longestLoading);
             else
                 skip();
         }
@@ -94,13 +128,13 @@ public:
     }
 
 private:
-    /// A frame in real time; answers how many milliseconds it took, the wait for its tick included.
+    /// A frame in real time. Answers how long it was since the last frame was presented.
     double show() {
-        const double start = milliseconds();
         _mBot.act();
         if (!_mHost.runFrame())
             throw std::runtime_error("The window was closed");
-        return milliseconds() - start;
+        const double now = milliseconds();
+        return now - std::exchange(_mLastShown, now);
     }
 
     void skip() {
@@ -108,11 +142,14 @@ private:
         _mHost.platform().tick();
     }
 
-    void measureBattle(FightFigures& figures) {
-        // As in the game, the pictures are decoded behind the loading screen.
-        do
+    void measureBattle(FightFigures& figures, Longest& longestLoading) {
+        _mIsFightUnmeasured = false;
+        if (_mView.battle()->phase() == BattlePhase::Loading) {
+            // The first frame after a skip only catches up.
             show();
-        while (_mHost.counters().picturesPending > 0);
+            while (_mView.battle()->phase() == BattlePhase::Loading || _mHost.counters().picturesPending > 0)
+                longestLoading.note(show(), _mView.screen());
+        }
         while (!_mView.battleOnShow())
             skip();
 
@@ -127,12 +164,18 @@ private:
             const bool isShown = isSample || isSuperMove;
             if (!isShown) {
                 skip();
-            } else if (const double time = show(); wasShown) { // The first frame after a skip only catches up.
-                figures.times.push_back(time);
+                wasShown = false;
+                continue;
+            }
+            const double spentBefore = processorMilliseconds();
+            const double length = show();
+            if (wasShown) {
+                figures.costs.push_back(processorMilliseconds() - spentBefore);
+                figures.realTime += length;
                 figures.fills.push_back(static_cast<double>(_mHost.counters().pixelsFilled) / SCREEN_PIXELS);
                 figures.superMoveFrames += isSuperMove;
             }
-            wasShown = isShown;
+            wasShown = true;
         }
         figures.filesRead += filesAfter - filesBefore;
     }
@@ -141,18 +184,26 @@ private:
     Game _mGame;
     GameView _mView;
     Bot _mBot;
+    double _mLastShown = milliseconds();
+    /// The menus have been measured into the first fight, which is still to be sampled.
+    bool _mIsFightUnmeasured = false;
 };
 
 void report(FighterId fighter, const FightFigures& figures) {
-    const double seconds = std::reduce(figures.times.begin(), figures.times.end()) / 1000;
-    std::cout << StagesOptions(homeOf(fighter)).name << ": " << static_cast<double>(figures.times.size()) / seconds
-              << " frames a second over " << figures.times.size() << " frames (" << figures.superMoveFrames
-              << " of super moves, slowest " << std::ranges::max(figures.times) << " ms), median fill "
-              << median(figures.fills) << " screens (most " << std::ranges::max(figures.fills) << "), "
-              << figures.filesRead << " files read in its fights\n";
+    std::cout << "  " << StagesOptions(homeOf(fighter)).name << ": "
+              << static_cast<double>(figures.costs.size()) * 1000 / figures.realTime << " frames a second over "
+              << figures.costs.size() << " frames (" << figures.superMoveFrames << " of super moves), "
+              << mean(figures.costs) << " ms of processor time a frame (median " << median(figures.costs) << ", most "
+              << std::ranges::max(figures.costs) << "), median fill " << median(figures.fills) << " screens (most "
+              << std::ranges::max(figures.fills) << "), " << figures.filesRead << " files read in its fights\n";
 }
 
-void measureWindow(double programStart) {
+const char* nameOf(DrawingPath path) {
+    return path == DrawingPath::Software ? "software renderer" : "OpenGL";
+}
+
+void measureWindow(DrawingPath path) {
+    const double programStart = milliseconds();
     const platform::TemporaryFolder documents;
     ErrorsOnly console;
     WindowHost host({.title = "Zorvane benchmark",
@@ -160,16 +211,41 @@ void measureWindow(double programStart) {
                      .height = WINDOW_HEIGHT,
                      .contentSize = {W, H},
                      .sideBleed = config::SIDE_BLEED,
-                     .documentsFolder = documents.path()},
+                     .documentsFolder = documents.path(),
+                     .path = path},
                     console);
     SaveGameProgress(host.platform(), support::GameDriver::fullRoster());
+    std::cout << "Drawing with " << nameOf(path) << ":\n";
+    Longest longestLoading;
+    std::vector<double> costs;
     for (const FighterId fighter : PLAYABLE_FIGHTERS) {
         Sitting sitting(host, fighter);
         if (fighter == PLAYABLE_FIGHTERS.front())
             sitting.measureMenus(programStart);
-        report(fighter, sitting.measureRun());
+        const FightFigures figures = sitting.measureRun(longestLoading);
+        report(fighter, figures);
+        costs.insert(costs.end(), figures.costs.begin(), figures.costs.end());
     }
-    std::cout << "Peak memory: " << peakMebibytes() << " MiB\n";
+    std::cout << "  Longest frame of every battle's loading screen: " << longestLoading.length << " ms\n";
+    std::cout << "  Processor time a fight frame, over all fighters: " << mean(costs) << " ms (median " << median(costs)
+              << ")\n";
+    std::cout << "  Peak memory: " << peakMebibytes() << " MiB\n";
+}
+
+/// In a process of its own.
+bool measureWindowApart(DrawingPath path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            measureWindow(path);
+        } catch (const std::exception& error) {
+            std::cerr << "bench: " << error.what() << '\n';
+            _exit(EXIT_FAILURE);
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    int status = -1;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void measureRulesAlone() {
@@ -195,10 +271,11 @@ void measureRulesAlone() {
 } // namespace
 
 int main() {
-    const double programStart = milliseconds();
     std::cout << std::fixed << std::setprecision(2) << std::unitbuf;
+    for (const DrawingPath path : {DrawingPath::Software, DrawingPath::Accelerated})
+        if (!measureWindowApart(path))
+            return EXIT_FAILURE;
     try {
-        measureWindow(programStart);
         measureRulesAlone();
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';
