@@ -2,7 +2,6 @@
 
 #include "code/battle/QelNarrativeText.h"
 #include "code/battle/RunOrder.h"
-#include "code/sheets/LoadScreenSheet.h"
 
 namespace zorvane {
 namespace {
@@ -26,16 +25,12 @@ void BattleEnding::bossFell() {
         return;
     }
     _mAdvanceToNextStage = true;
-    // The next stage's loading screen.
-    _mBattle.game.prepareComingSheet(LoadScreenSheetOptions);
     _mBrake.apply(StopReason::StageWon);
     _mTimers.after(WIN_LINE_DELAY, [this] { speakWinLine(); });
 }
 
 void BattleEnding::playerFell() {
     _mHasPlayerFallen = true;
-    // The loading screen of the same stage once more, should the player continue.
-    _mBattle.game.prepareComingSheet(LoadScreenSheetOptions);
     _mBattle.player().knockOut();
     const bool isSafari = _mBattle.game.FighterSelection == FighterId::ETHOPIA_SAFARI;
     _mBattle.record.Effects.play(isSafari ? SAFARI_KNOCKOUT_SOUND : KNOCKOUT_SOUND);

@@ -64,7 +64,6 @@ void Battle::showLoadingScreen() {
     game.engine.scenes.setActiveScene(game.scenes.BattleLoadScene.getId());
     _mLoadingScreen = CreateLoadingResourceUI(game, "LoadUIScreen", {"LOADING", game.FighterSelection, stage()});
     _mLoadingScreen->element().show();
-    game.comingSheet.reset();
 }
 
 void Battle::buildStage() {

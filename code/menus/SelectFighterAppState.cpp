@@ -63,7 +63,8 @@ void SelectFighterAppState::startFight() {
     _mScene.setEnableUI(false);
     audio().stop(musicChannel());
     audio().play(_mStartBattlePress);
-    _mGame.prepareComingSheet(LoadScreenSheetOptions);
+    if (!_mGame.residentLoadScreenSheet)
+        _mGame.residentLoadScreenSheet = _mGame.platform.display().loadSheet(LoadScreenSheetOptions);
     _mShake = GameScroller::cameraShake(5, 20, 1);
     _mVisitTimers.after(SHAKE_TIME, [this] { changeState(screens::BATTLE); });
 }

@@ -11,6 +11,8 @@ namespace {
 /// Beyond these sizes in pixels a row of text is stretched, which keeps its texture within any driver's limit.
 constexpr double LARGEST_LETTERING = 400;
 constexpr double WIDEST_LETTERING = 8000;
+/// In bytes. Pictures that no frame has shown yet are uploaded a little at a time, so that no frame takes long.
+constexpr std::int64_t UPLOAD_PER_FRAME = std::int64_t{4} << 20;
 
 std::uint8_t toByte(double share) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0, 1.0) * 255));
@@ -81,12 +83,13 @@ void SdlGraphics::noteLoadedPictures(bool isFirstFrame) {
 void SdlGraphics::uploadDecodedPictures() {
     _mCounters.picturesPending = 0;
     _mCounters.pictureBytes = 0;
+    std::int64_t budget = UPLOAD_PER_FRAME;
     for (const auto& [file, loaded] : _mPictures) {
         const auto picture = loaded.lock();
         if (picture && picture->isPending()) {
             ++_mCounters.picturesPending;
         } else if (picture) {
-            picture->upload(_mWindow->renderer());
+            budget -= picture->uploadSome(_mWindow->renderer(), std::max<std::int64_t>(budget, 0));
             _mCounters.pictureBytes += picture->textureBytes();
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPicture.h"
 
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -34,12 +35,21 @@ bool SdlPicture::isPending() const {
 }
 
 void SdlPicture::upload(SDL_Renderer& renderer) {
-    if (!_mDecoded.valid())
-        return;
-    _mIslands = _mDecoded.get();
-    _mPng.reset();
-    for (Island& island : _mIslands)
+    uploadSome(renderer, std::numeric_limits<std::int64_t>::max());
+}
+
+std::int64_t SdlPicture::uploadSome(SDL_Renderer& renderer, std::int64_t bytes) {
+    if (_mDecoded.valid()) {
+        _mIslands = _mDecoded.get();
+        _mPng.reset();
+    }
+    std::int64_t sent = 0;
+    for (; _mTextures.size() < _mIslands.size() && sent < bytes;) {
+        Island& island = _mIslands[_mTextures.size()];
+        sent += island.bitmapBox.area() * std::int64_t{sizeof(Rgba)};
         _mTextures.push_back(std::exchange(island.bitmap, {}).upload(renderer));
+    }
+    return sent;
 }
 
 std::int64_t SdlPicture::textureBytes() const {

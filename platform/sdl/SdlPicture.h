@@ -18,6 +18,9 @@ public:
     bool isPending() const;
     /// Waits for the decoder if it has to. A second call does nothing.
     void upload(SDL_Renderer& renderer);
+    /// Of a picture that has been decoded: uploads islands until at least `bytes` have gone, or all have. Answers how
+    /// many bytes went.
+    std::int64_t uploadSome(SDL_Renderer& renderer, std::int64_t bytes);
     std::int64_t textureBytes() const;
     const std::string& file() const { return _mFile; }
 
