@@ -7,10 +7,12 @@ namespace platform {
 
 namespace {
 
-constexpr int TILE = 16;
+/// Tiles of 8 leave a fifth fewer pixels to blend than tiles of 16, and a third fewer clear ones among them, for
+/// twice as many regions; smaller still would cost more in regions than it saves.
+constexpr int TILE = 8;
 /// These two are in tiles. A shorter opaque stretch would cost more in triangles than it saves in blending.
-constexpr int BAND_HEIGHT = 8;
-constexpr int SHORTEST_OPAQUE_RUN = 4;
+constexpr int BAND_HEIGHT = 16;
+constexpr int SHORTEST_OPAQUE_RUN = 8;
 
 enum class Cover : std::uint8_t { Empty, Translucent, Opaque };
 

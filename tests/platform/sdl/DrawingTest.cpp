@@ -15,7 +15,7 @@ constexpr Color RED{1, 0, 0};
 constexpr Color GREEN{0, 1, 0};
 constexpr Color BLUE{0, 0, 1};
 
-enum Frame { FLAG = 1, BLUE_BLOCK, WHITE_DOT, BACKDROP };
+enum Frame { FLAG = 1, BLUE_BLOCK, WHITE_DOT, BACKDROP, SPECK };
 
 MATCHER_P(Is, color, "") {
     *result_listener << arg.r << ' ' << arg.g << ' ' << arg.b;
@@ -32,11 +32,9 @@ class DrawingTest : public testing::TestWithParam<DrawingPath> {
 protected:
     DrawingTest() {
         const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 0, SDL_PIXELFORMAT_ARGB8888));
-        const std::pair<SDL_Rect, Uint32> patches[] = {{{0, 0, 50, 40}, 0xFFFF0000},
-                                                       {{50, 0, 50, 40}, 0xFF00FF00},
-                                                       {{100, 0, 40, 40}, 0xFF0000FF},
-                                                       {{384, 112, 32, 32}, 0xFFFFFFFF},
-                                                       {{0, 320, 1024, 704}, 0xFF0000FF}};
+        const std::pair<SDL_Rect, Uint32> patches[] = {
+            {{0, 0, 50, 40}, 0xFFFF0000},     {{50, 0, 50, 40}, 0xFF00FF00},  {{100, 0, 40, 40}, 0xFF0000FF},
+            {{384, 112, 32, 32}, 0xFFFFFFFF}, {{600, 200, 8, 8}, 0xFFFFFFFF}, {{0, 320, 1024, 704}, 0xFF0000FF}};
         for (const auto& [box, color] : patches)
             SDL_FillRect(picture.get(), &box, color);
         IMG_SavePNG(picture.get(), layout.file.c_str());
@@ -59,10 +57,11 @@ protected:
     }
 
     TemporaryFolder folder;
-    SheetLayout layout{folder.path() / "sheet.png",
-                       1024,
-                       1024,
-                       {{0, 0, 100, 40}, {100, 0, 40, 40}, {250, 0, 300, 256}, {32, 352, 960, 640}}};
+    SheetLayout layout{
+        folder.path() / "sheet.png",
+        1024,
+        1024,
+        {{0, 0, 100, 40}, {100, 0, 40, 40}, {250, 0, 300, 256}, {32, 352, 960, 640}, {580, 180, 48, 48}}};
     OffscreenHost host{{}, 960, 640, GetParam()};
     Display& display = host.platform().display();
     Group& stage = display.stage();
@@ -120,6 +119,15 @@ TEST_P(DrawingTest, OnlyWhatCanBeSeenIsFilled) {
     EXPECT_EQ(host.counters().pixelsCleared, 0);
     for (int y = 0; y < 640; ++y)
         ASSERT_THAT(host.pixel(100, y), Is(BLUE)) << y;
+}
+
+/// Filtering reads a pixel beyond each edge, so the eight pixel squares round the speck's own are blended too.
+TEST_P(DrawingTest, TranslucentSpeckBlendsOnlyTheEightPixelSquaresRoundItsInk) {
+    add(SPECK, {480, 320}).setAlpha(0.5);
+    host.draw();
+    EXPECT_LE(host.counters().pixelsBlended, 3 * 8 * 3 * 8);
+    EXPECT_THAT(host.pixel(480, 320), Is(Color{0.5, 0.5, 0.5}));
+    EXPECT_THAT(host.pixel(470, 320), Is(BLACK));
 }
 
 TEST_P(DrawingTest, WhatNothingCoversIsClearedToBlackInEveryFrame) {
