@@ -60,6 +60,16 @@ std::string RendererProbe::answer() {
     return said;
 }
 
+bool hasGraphicsDevice(const std::filesystem::path& devices) {
+    std::error_code failure;
+    if (!std::filesystem::is_empty(devices / "dri", failure) && !failure)
+        return true;
+    for (const auto& entry : std::filesystem::directory_iterator(devices, failure))
+        if (entry.path().filename().string().starts_with("nvidia"))
+            return true;
+    return false;
+}
+
 bool isSoftwareRasteriser(std::string_view renderer) {
     std::string lower(renderer);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });

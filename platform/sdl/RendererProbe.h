@@ -2,6 +2,7 @@
 // neither memory nor time. The child is forked at once and answers through a pipe.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -25,5 +26,9 @@ private:
 
 /// Whether an OpenGL renderer string names a rasteriser that runs on the processor.
 bool isSoftwareRasteriser(std::string_view renderer);
+
+/// Whether the folder of devices holds any through which a graphics card is driven. Where none is, OpenGL can only
+/// run on the processor, and there is nothing to ask its driver.
+bool hasGraphicsDevice(const std::filesystem::path& devices = "/dev");
 
 } // namespace platform

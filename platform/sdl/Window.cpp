@@ -37,7 +37,7 @@ std::string openGlRenderer(bool isOffscreen) {
 } // namespace
 
 std::unique_ptr<RendererProbe> Window::startChoosing(const WindowOptions& options) {
-    if (options.path != DrawingPath::ForThisMachine || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+    if (options.path != DrawingPath::ForThisMachine || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !hasGraphicsDevice())
         return nullptr;
     return std::make_unique<RendererProbe>([isOffscreen = options.isOffscreen] { return openGlRenderer(isOffscreen); });
 }
@@ -47,7 +47,8 @@ DrawingPath Window::choose(const WindowOptions& options, RendererProbe* probe) {
         return options.path;
     if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         return SDL_strcasecmp(driver, SOFTWARE_DRIVER) == 0 ? DrawingPath::Software : DrawingPath::Accelerated;
-    // A driver that cannot even say what it is has no accelerated renderer either.
+    // No probe was needed where there is no graphics card, and a driver that cannot even say what it is has no
+    // accelerated renderer either.
     const std::string renderer = probe ? probe->answer() : "";
     return renderer.empty() || isSoftwareRasteriser(renderer) ? DrawingPath::Software : DrawingPath::Accelerated;
 }

@@ -1,7 +1,9 @@
+#include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/Window.h"
 
 #include <csignal>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -19,6 +21,19 @@ TEST(DrawingPathTest, RasterisersThatRunOnTheProcessorAreKnownByTheirRendererStr
     };
     for (const auto& [renderer, isSoftware] : cases)
         EXPECT_EQ(isSoftwareRasteriser(renderer), isSoftware) << renderer;
+}
+
+TEST(DrawingPathTest, GraphicsCardsAreKnownByTheirDevices) {
+    const TemporaryFolder devices;
+    EXPECT_FALSE(hasGraphicsDevice(devices.path()));
+    std::filesystem::create_directory(devices.path() / "dri");
+    std::ofstream(devices.path() / "null");
+    EXPECT_FALSE(hasGraphicsDevice(devices.path()));
+    std::ofstream(devices.path() / "nvidia0");
+    EXPECT_TRUE(hasGraphicsDevice(devices.path()));
+    std::filesystem::remove(devices.path() / "nvidia0");
+    std::ofstream(devices.path() / "dri/renderD128");
+    EXPECT_TRUE(hasGraphicsDevice(devices.path()));
 }
 
 TEST(DrawingPathTest, ProbeAnswersFromAProcessOfItsOwnAndSaysNothingWhenThatDies) {
