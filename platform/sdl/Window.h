@@ -1,6 +1,6 @@
 // An SDL window with its renderer, on the desktop or in memory. Where OpenGL would itself run on the processor, SDL's
 // software renderer draws straight into the window's surface instead: it fills only the pixels asked for, on one
-// core, at a quarter of the cost, and the driver's tens of mebibytes are never loaded.
+// core, at a third of the cost or less, and the driver's tens of mebibytes are never loaded.
 #pragma once
 
 #include "platform/Geometry.h"
