@@ -1,6 +1,7 @@
 #include "tools/playtest/GameView.h"
 
 #include "code/ai/AgentNames.h"
+#include "code/battle/Enemies.h"
 
 #include <sstream>
 
@@ -36,6 +37,16 @@ std::vector<const FighterActor*> GameView::fighters() const {
 
 bool GameView::isWaitingBoss(const FighterActor& fighter) const {
     return &fighter == battle()->record().StageBoss.get() && !battle()->hasBossEntered();
+}
+
+bool GameView::isBossHesitating() const {
+    const FighterActor* boss = battle()->record().StageBoss.get();
+    if (!boss || !battle()->hasBossEntered() || !boss->isActiveInScene())
+        return false;
+    const double x = boss->getPosition().x;
+    const AIObject* agent = context().engine.ai.getAIObject(agentNameOf(*boss));
+    return !isOffLeftEdge(x) && !isOffRightEdge(x) && agent && agent->isEnabled() &&
+           agent->getCurrentState()->getName() == cognitiveStateNameOf(*boss);
 }
 
 const FighterActor* GameView::superMover() const {

@@ -30,6 +30,9 @@ public:
     const vandrel::FighterActor& player() const { return *battle()->record().PlayerFighter; }
     std::vector<const vandrel::FighterActor*> fighters() const;
     bool isWaitingBoss(const vandrel::FighterActor& fighter) const;
+    /// The boss is in play on screen and thinks, as it does for as long as it holds exactly its threshold share of
+    /// health: it does nothing then until it is struck.
+    bool isBossHesitating() const;
     /// Null when nobody's super move plays.
     const vandrel::FighterActor* superMover() const;
 

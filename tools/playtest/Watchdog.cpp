@@ -3,6 +3,7 @@
 #include "code/sheets/StageSheets.h"
 #include "code/shell/ScreenNames.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <malloc.h>
@@ -17,6 +18,8 @@ namespace {
 
 /// Every wake-up comes a second or less after the blow, or after the super move, that called for it.
 constexpr int LONGEST_TIME_DOWN = 2 * TICKS_PER_SECOND;
+/// A super move of two runs queues its second run this long after the first has stopped.
+constexpr int LONGEST_TURN_BETWEEN_RUNS = TICKS_PER_SECOND / 10;
 constexpr int LONGEST_TIME_WITHOUT_A_BLOW = 120 * TICKS_PER_SECOND;
 /// The longest wait by design is a won stage's, with the narrator heard out.
 constexpr int LONGEST_TIME_WITHOUT_A_FIGHT = 30 * TICKS_PER_SECOND;
@@ -49,6 +52,7 @@ void Watchdog::inspect() {
         return;
     }
     if (_mGame.battleOnShow()) {
+        noteSuperMover();
         for (const FighterActor* fighter : _mGame.fighters())
             inspectFighter(*fighter);
         inspectStage(*battle);
@@ -77,9 +81,32 @@ void Watchdog::inspectFighter(const FighterActor& fighter) {
 
     const bool awaitsWakeUp = !fighter.isActiveInScene() && !fighter.isKnockedOut() && !_mGame.isWaitingBoss(fighter);
     int& framesDown = _mWaits.outOfPlay[fighter.getName()];
-    framesDown =
-        awaitsWakeUp && !isFreshlyStruck && !_mGame.superMover() && !_mGame.battle()->isPaused() ? framesDown + 1 : 0;
+    framesDown = awaitsWakeUp && !isFreshlyStruck && _mWaits.superMover.empty() && !_mGame.battle()->isPaused()
+                     ? framesDown + 1
+                     : 0;
     require(framesDown < LONGEST_TIME_DOWN, fighter, " is out of play, and nothing wakes it");
+}
+
+// A super move ends when its last run stops. A hit that cuts a run short stops it only once its performer has got
+// over the hit, however many blows keep it reeling, and a second run waits in the queue until it starts or is lost.
+// Its wake-up comes a second after all that.
+void Watchdog::noteSuperMover() {
+    if (const FighterActor* fighter = _mGame.superMover()) {
+        _mWaits.superMover = fighter->getName();
+        _mWaits.framesSettled = 0;
+        return;
+    }
+    const auto isSuperMove = [](const GameMove* move) { return move->getMoveName() == SUPER_MOVE; };
+    for (const FighterActor* fighter : _mGame.fighters()) {
+        if (fighter->getName() != _mWaits.superMover)
+            continue;
+        if (fighter->isShowing(DIZZY_ANIMATION) || std::ranges::any_of(fighter->getMoveQueue(), isSuperMove))
+            _mWaits.framesSettled = 0;
+        else if (++_mWaits.framesSettled > LONGEST_TURN_BETWEEN_RUNS)
+            _mWaits.superMover.clear();
+        return;
+    }
+    _mWaits.superMover.clear();
 }
 
 void Watchdog::inspectStage(const Battle& battle) {
@@ -94,7 +121,9 @@ void Watchdog::inspectProgress(const Battle& battle) {
         _mWaits.withoutAFight = 0;
     else if (++_mWaits.withoutAFight > LONGEST_TIME_WITHOUT_A_FIGHT)
         throw Breach("The battle neither goes on nor ends");
-    if (_mGame.isFighting() && ++_mWaits.withoutABlow > LONGEST_TIME_WITHOUT_A_BLOW)
+    // A boss that hesitates stands on screen for the player to strike, and a player who keeps away may leave it
+    // there for as long as they like: that time is the player's, and counts for nothing.
+    if (_mGame.isFighting() && !_mGame.isBossHesitating() && ++_mWaits.withoutABlow > LONGEST_TIME_WITHOUT_A_BLOW)
         throw Breach("Nobody lands a blow any more");
 }
 

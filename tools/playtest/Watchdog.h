@@ -36,6 +36,8 @@ public:
     const std::vector<Footprint>& footprints() const { return _mFootprints; }
 
 private:
+    /// Keeps the performer of a super move that has not ended yet, and so has not yet called for its wake-up.
+    void noteSuperMover();
     void inspectFighter(const vandrel::FighterActor& fighter);
     void inspectStage(const zorvane::Battle& battle);
     void inspectProgress(const zorvane::Battle& battle);
@@ -50,6 +52,8 @@ private:
     // These count frames of one battle.
     struct Waits {
         std::map<std::string, int> outOfPlay; ///< By fighter name.
+        std::string superMover;               ///< Whose super move is under way; empty when none is.
+        int framesSettled = 0; ///< For which its performer has neither reeled nor had a run in the queue.
         int withoutABlow = 0;
         int withoutAFight = 0;
     } _mWaits;
