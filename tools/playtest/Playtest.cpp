@@ -1,5 +1,6 @@
 #include "tools/playtest/Playtest.h"
 
+#include "code/battle/RunOrder.h"
 #include "code/sheets/StageSheets.h"
 #include "tests/support/GameDriver.h"
 #include "tools/playtest/Monkey.h"
@@ -15,7 +16,10 @@ using support::GameDriver;
 
 namespace {
 
-constexpr std::int64_t LONGEST_RUN = 2 * 3600 * TICKS_PER_SECOND;
+/// The bot's slowest battles, late in a run where the director sends the most minions, take some twenty minutes, and
+/// a run that keeps losing is five stages and every continue. One that goes on longer than that cannot end.
+constexpr std::int64_t LONGEST_BATTLE = 30 * 60 * TICKS_PER_SECOND;
+constexpr std::int64_t LONGEST_RUN = (zorvane::STAGES_IN_A_RUN + Bot::MAX_CONTINUES) * LONGEST_BATTLE;
 constexpr std::int64_t FRAMES_PER_BOOT = 100'000;
 /// Enough to buy some of the fighters, but not all.
 constexpr int MONKEY_COINS = 130'000;
