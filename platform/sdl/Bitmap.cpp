@@ -21,4 +21,34 @@ TexturePtr Bitmap::upload(SDL_Renderer& renderer) const {
     return texture;
 }
 
+TexturePtr turnedCopy(SDL_Renderer& renderer, SDL_Texture& texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const TexturePtr canvas(orThrow(
+        SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height), "make a texture"));
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<Uint32> pixels(size);
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, canvas.get());
+    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&renderer, &texture, nullptr, nullptr);
+    const bool isRead = SDL_RenderReadPixels(&renderer, nullptr, TEXTURE_FORMAT, pixels.data(),
+                                             width * static_cast<int>(sizeof(Uint32))) == 0;
+    SDL_SetRenderTarget(&renderer, target);
+    if (!isRead)
+        throw sdlError("read a texture back");
+
+    std::vector<Uint32> turned(size);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            turned[static_cast<std::size_t>(x * height + height - 1 - y)] =
+                pixels[static_cast<std::size_t>(y * width + x)];
+    TexturePtr copy(orThrow(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, height, width),
+                            "make a texture"));
+    SDL_UpdateTexture(copy.get(), nullptr, turned.data(), height * static_cast<int>(sizeof(Uint32)));
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);
+    return copy;
+}
+
 } // namespace platform

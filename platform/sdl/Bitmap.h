@@ -27,4 +27,8 @@ struct Bitmap {
     TexturePtr upload(SDL_Renderer& renderer) const;
 };
 
+/// A copy of `texture` turned a quarter clockwise, read back from the renderer: its top row becomes its right column.
+/// The copy is sampled from the nearest pixel.
+TexturePtr turnedCopy(SDL_Renderer& renderer, SDL_Texture& texture);
+
 } // namespace platform

@@ -105,7 +105,10 @@ void SdlGraphics::drawFrame(Picture& picture, const FrameRect& frame, const Pain
         _mCounters.leastLedPicture = textures.file();
     }
     textures.upload(_mWindow->renderer());
-    textures.addFrame(_mDrawList, frame, toScreen, toSdl(paint.color, paint.alpha));
+    // The software renderer fills triangles slowly, and samples them from the nearest pixel as it does a turned copy.
+    const bool isSoftware = _mWindow->path() == DrawingPath::Software;
+    textures.addFrame(_mDrawList, frame, toScreen, toSdl(paint.color, paint.alpha),
+                      isSoftware ? &_mWindow->renderer() : nullptr);
 }
 
 void SdlGraphics::drawRectangle(Vec2 size, const Paint& paint) {

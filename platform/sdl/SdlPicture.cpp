@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPicture.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -17,6 +18,18 @@ Bounds inTexture(const Bounds& pixels, const Island& island) {
     const Bounds box = island.bitmapBox.bounds();
     return {(pixels.xMin - box.xMin) / box.width(), (pixels.yMin - box.yMin) / box.height(),
             (pixels.xMax - box.xMin) / box.width(), (pixels.yMax - box.yMin) / box.height()};
+}
+
+/// From texture coordinates of an island's turned copy to those of the island. A quad that turns the island a quarter
+/// clockwise is upright when it reads the copy.
+constexpr Transform UNTURNING{{0, -1}, {1, 0}, {0, 1}};
+
+Bounds inTurnedCopy(const Bounds& bounds) {
+    return {1 - bounds.yMax, bounds.xMin, 1 - bounds.yMin, bounds.xMax};
+}
+
+bool isTurnedByARightAngle(const Transform& transform) {
+    return keepsAxes(transform) && std::abs(transform.xAxis.x) < std::abs(transform.xAxis.y);
 }
 
 /// Filtering beyond the centres of a frame's outermost pixels would mix in the neighbouring frame.
@@ -54,12 +67,15 @@ std::int64_t SdlPicture::uploadSome(SDL_Renderer& renderer, std::int64_t bytes) 
 
 std::int64_t SdlPicture::textureBytes() const {
     std::int64_t pixels = 0;
-    for (const Island& island : _mIslands)
-        pixels += island.bitmapBox.area();
+    for (std::size_t index = 0; index < _mIslands.size(); ++index)
+        pixels += _mIslands[index].bitmapBox.area() * (index < _mTurned.size() && _mTurned[index] ? 2 : 1);
     return pixels * std::int64_t{sizeof(Rgba)};
 }
 
-void SdlPicture::addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color) const {
+void SdlPicture::addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color,
+                          SDL_Renderer* turning) {
+    const bool isTurned = turning && isTurnedByARightAngle(toScreen);
+    const auto inQuad = [isTurned](const Bounds& bounds) { return isTurned ? inTurnedCopy(bounds) : bounds; };
     const PixelBox frameBox{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
     const Transform pictureToScreen = toScreen * Transform::placing({-frameBox.bounds().xMin, -frameBox.bounds().yMin});
     for (std::size_t index = 0; index < _mIslands.size(); ++index) {
@@ -68,10 +84,14 @@ void SdlPicture::addFrame(DrawList& list, const FrameRect& frame, const Transfor
         if (part.isEmpty())
             continue;
         Quad quad{.texture = _mTextures[index].get(),
-                  .area = inTexture(part.bounds(), island),
-                  .readable = inTexture(pixelCentres(frameBox.clippedTo(island.bitmapBox)), island),
+                  .area = inQuad(inTexture(part.bounds(), island)),
+                  .readable = inQuad(inTexture(pixelCentres(frameBox.clippedTo(island.bitmapBox)), island)),
                   .toScreen = pictureToScreen * textureToPicture(island),
                   .color = color};
+        if (isTurned) {
+            quad.texture = turnedTexture(*turning, index);
+            quad.toScreen = quad.toScreen * UNTURNING;
+        }
 
         // Regions that were turned could show cracks where they meet.
         if (!keepsAxes(toScreen)) {
@@ -80,11 +100,18 @@ void SdlPicture::addFrame(DrawList& list, const FrameRect& frame, const Transfor
         }
         for (const Region& region : island.regions)
             if (const PixelBox box = region.box.clippedTo(part); !box.isEmpty()) {
-                quad.area = inTexture(box.bounds(), island);
+                quad.area = inQuad(inTexture(box.bounds(), island));
                 quad.isOpaque = region.isOpaque && color.a == SDL_ALPHA_OPAQUE;
                 list.add(quad);
             }
     }
+}
+
+SDL_Texture* SdlPicture::turnedTexture(SDL_Renderer& renderer, std::size_t index) {
+    _mTurned.resize(_mTextures.size());
+    if (!_mTurned[index])
+        _mTurned[index] = turnedCopy(renderer, *_mTextures[index]);
+    return _mTurned[index].get();
 }
 
 } // namespace platform

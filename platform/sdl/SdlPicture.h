@@ -32,15 +32,21 @@ public:
                                                                   : std::optional<std::int64_t>(tick - *_mLoadedAt);
     }
 
-    /// `toScreen` counts from the frame's top left corner.
-    void addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color) const;
+    /// `toScreen` counts from the frame's top left corner. Where `turning` is given, a frame turned by a right angle is
+    /// drawn from copies of its islands that are turned already, made with it the first time, so that the renderer
+    /// copies upright rectangles and does not fill triangles.
+    void addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color,
+                  SDL_Renderer* turning);
 
 private:
+    SDL_Texture* turnedTexture(SDL_Renderer& renderer, std::size_t index);
+
     std::string _mFile;
     std::shared_ptr<const std::string> _mPng;
     std::future<std::vector<Island>> _mDecoded;
     std::vector<Island> _mIslands;
     std::vector<TexturePtr> _mTextures;
+    std::vector<TexturePtr> _mTurned; ///< Of the islands at the same places, as far as they have been needed.
     std::optional<std::int64_t> _mLoadedAt;
     bool _mHasBeenShown = false;
 };

@@ -83,6 +83,34 @@ TEST_P(DrawingTest, AnchorMirrorAndRotationPlaceThePixels) {
         EXPECT_THAT(host.pixel(x, y), Is(color)) << x << ", " << y;
 }
 
+TEST_P(DrawingTest, FramesTurnedByRightAnglesKeepTheirSidesWhereverTheyAreScaledOrMirrored) {
+    add(FLAG, {150, 150}).setRotation(90).setScale({2, 2});
+    add(FLAG, {350, 150}).setRotation(-90).setScale({2, 2});
+    add(FLAG, {550, 150}).setRotation(90).setScale({-2, 2});
+    add(FLAG, {750, 150}).setRotation(90).setAnchor(BOTTOM_CENTER).setScale({2, 2}).setAlpha(0.5);
+    // Drawn twice, so that a turned copy made for the first frame serves the second.
+    host.draw();
+    host.draw();
+    const std::tuple<int, int, Color> expected[] = {
+        {150, 60, RED},
+        {150, 240, GREEN},
+        {111, 100, RED},
+        {189, 100, RED},
+        {150, 45, BLACK},
+        {105, 150, BLACK},
+        {350, 60, GREEN},
+        {350, 240, RED},
+        {550, 60, GREEN},
+        {550, 240, RED},
+        {745, 100, BLACK},
+        {835, 100, BLACK},
+        {790, 60, Color{0.5, 0, 0}},
+        {790, 240, Color{0, 0.5, 0}},
+    };
+    for (const auto& [x, y, color] : expected)
+        EXPECT_THAT(host.pixel(x, y), Is(color)) << x << ", " << y;
+}
+
 TEST_P(DrawingTest, TintMultipliesAndAlphaBlendsThroughGroups) {
     add(BACKDROP, {480, 320});
     add(WHITE_DOT, {100, 100}).setTint({1, 0.5, 0});
