@@ -4,8 +4,14 @@
 #include "platform/SheetLayout.h"
 
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace platform {
 
@@ -28,8 +34,11 @@ public:
     Audio(Mixer& mixer, LostAssets& lostAssets);
     ~Audio();
 
-    /// Decoded at once.
+    /// Decoded at once, unless it is kept decoded.
     SoundPtr loadSound(const std::string& file);
+    /// Starts decoding the file on a thread of its own, and keeps the sound from then on, so that a later
+    /// `loadSound` of it only waits for that decoding, if it is not done yet.
+    void keepDecoded(const std::string& file);
     /// Decoded while it plays.
     SoundPtr loadStream(const std::string& file);
     /// Stops the sound wherever it plays, and lets go of it.
@@ -56,11 +65,19 @@ private:
     static bool isChannel(int channel) { return channel >= 1 && channel <= CHANNEL_COUNT; }
     int freeChannel() const;
     SoundPtr reportIfLost(SoundPtr sound, const std::string& file);
+    void decodeKeptSounds(std::stop_token stop);
 
     Mixer& _mMixer;
     LostAssets& _mLostAssets;
     std::array<Channel, CHANNEL_COUNT> _mChannels;
     int _mReservedCount = 0;
+
+    std::map<std::string, std::shared_future<SoundPtr>, std::less<>> _mKept;
+    std::mutex _mDecodingMutex;
+    std::condition_variable_any _mHasDecoding;
+    std::deque<std::packaged_task<SoundPtr()>> _mDecoding;
+    /// Last, so that it has stopped before the rest goes.
+    std::jthread _mDecoder;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/Audio.h"
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -20,6 +21,9 @@ public:
     /// Both answer null for a file that is missing or corrupt.
     virtual SoundPtr loadSound(const std::string& file) = 0;
     virtual SoundPtr loadStream(const std::string& file) = 0;
+    /// Does what `loadSound` does in two halves: whatever must happen on the caller's thread happens now, and the
+    /// answer decodes the sound on any thread, once. It answers null as `loadSound` does.
+    virtual std::function<SoundPtr()> soundDecoder(const std::string& file) = 0;
 
     /// The options name a channel that is silent.
     virtual void play(Sound& sound, const PlayOptions& options) = 0;

@@ -12,8 +12,7 @@ void SoundTable::load(const SoundEffect& effect) {
 }
 
 void SoundTable::loadBattleSounds() {
-    for (const SoundEffect& effect : {WHOOSH_SOUND, HIT_SOUND, CHARGE_SOUND, BAG_O_MONEY_SOUND, MONSTER_ATTACK_SOUND,
-                                      KNOCKOUT_SOUND, SAFARI_KNOCKOUT_SOUND, MONSTER_KNOCKOUT_SOUND})
+    for (const SoundEffect& effect : BATTLE_SOUNDS)
         load(effect);
 }
 

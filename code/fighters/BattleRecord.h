@@ -5,6 +5,7 @@
 #include "platform/Audio.h"
 #include "platform/Image.h"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -23,6 +24,10 @@ inline constexpr SoundEffect MONSTER_ATTACK_SOUND{"monsterAttackSound", "game_as
 inline constexpr SoundEffect KNOCKOUT_SOUND{"knockoutSound", "game_assets/sounds/kosound2.ogg"};
 inline constexpr SoundEffect SAFARI_KNOCKOUT_SOUND{"safariknockoutSound", "game_assets/sounds/safaridie.ogg"};
 inline constexpr SoundEffect MONSTER_KNOCKOUT_SOUND{"monsterKnockoutSound", "game_assets/sounds/enemykosound.ogg"};
+/// The eight that every battle has.
+inline constexpr std::array BATTLE_SOUNDS{
+    WHOOSH_SOUND,         HIT_SOUND,      CHARGE_SOUND,          BAG_O_MONEY_SOUND,
+    MONSTER_ATTACK_SOUND, KNOCKOUT_SOUND, SAFARI_KNOCKOUT_SOUND, MONSTER_KNOCKOUT_SOUND};
 
 /// Loaded sounds by key. They are stopped and disposed of with the table.
 class SoundTable {
@@ -33,7 +38,7 @@ public:
     ~SoundTable();
 
     void load(const SoundEffect& effect);
-    /// The eight that every battle has; a fighter adds its own when it is made.
+    /// Those of `BATTLE_SOUNDS`; a fighter adds its own when it is made.
     void loadBattleSounds();
     /// Once, on a free channel. Silent when it has not been loaded.
     void play(const SoundEffect& effect) const;

@@ -31,6 +31,10 @@ HeadlessHost::HeadlessHost(HeadlessOptions options, std::unique_ptr<Graphics> gr
 
 HeadlessHost::~HeadlessHost() = default;
 
+int HeadlessHost::soundsDecodedAtOnce() const {
+    return _mParts->mixer.decodedAtOnce;
+}
+
 Platform& HeadlessHost::platform() {
     return _mParts->platform;
 }

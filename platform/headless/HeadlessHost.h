@@ -46,6 +46,8 @@ public:
     void loseAsset(std::string file);
 
     const std::vector<PlayedSound>& playedSounds() const;
+    /// How many sounds were decoded by the thread that loaded them, since the start.
+    int soundsDecodedAtOnce() const;
     /// How often a file whose name ends in `fileName` has been played.
     int timesPlayed(std::string_view fileName) const;
     /// One line for each call: "initialize NETWORK IDENTIFIER", "show KIND X Y" or "hide".

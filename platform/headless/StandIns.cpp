@@ -48,7 +48,17 @@ double LosingGraphics::measureText(std::string_view row, const std::string& font
 }
 
 SoundPtr RecordingMixer::loadSound(const std::string& file) {
+    ++decodedAtOnce;
+    return loadStream(file);
+}
+
+SoundPtr RecordingMixer::loadStream(const std::string& file) {
     return _mLost.contains(file) ? nullptr : std::make_shared<NamedSound>(file);
+}
+
+// Whether it is lost is settled here, for the set of lost files belongs to the caller's thread.
+std::function<SoundPtr()> RecordingMixer::soundDecoder(const std::string& file) {
+    return [sound = loadStream(file)] { return sound; };
 }
 
 void RecordingMixer::play(Sound& sound, const PlayOptions& options) {

@@ -39,13 +39,16 @@ public:
         : _mCurrentTick(std::move(currentTick)), _mLost(lost) {}
 
     SoundPtr loadSound(const std::string& file) override;
-    SoundPtr loadStream(const std::string& file) override { return loadSound(file); }
+    SoundPtr loadStream(const std::string& file) override;
+    std::function<SoundPtr()> soundDecoder(const std::string& file) override;
     void play(Sound& sound, const PlayOptions& options) override;
     bool isPlaying(int channel) const override;
     void stop(int channel) override;
     void setVolume(int, double) override {}
 
     std::vector<PlayedSound> played;
+    /// Sounds decoded by `loadSound`, on the thread that asked for them, not ahead on another.
+    int decodedAtOnce = 0;
 
 private:
     std::function<std::int64_t()> _mCurrentTick;

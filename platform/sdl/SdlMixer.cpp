@@ -67,14 +67,22 @@ SdlMixer::~SdlMixer() {
 }
 
 SoundPtr SdlMixer::loadSound(const std::string& file) {
-    auto sound = std::make_shared<MixerSound>();
-    sound->decoded.reset(Mix_LoadWAV_RW(readerOf(_mAssets.read(file)), SDL_TRUE));
-    return sound->decoded ? sound : nullptr;
+    return soundDecoder(file)();
+}
+
+std::function<SoundPtr()> SdlMixer::soundDecoder(const std::string& file) {
+    return [this, bytes = _mAssets.read(file)]() -> SoundPtr {
+        auto sound = std::make_shared<MixerSound>();
+        const std::scoped_lock lock(_mLoadingMutex);
+        sound->decoded.reset(Mix_LoadWAV_RW(readerOf(bytes), SDL_TRUE));
+        return sound->decoded ? sound : nullptr;
+    };
 }
 
 SoundPtr SdlMixer::loadStream(const std::string& file) {
     auto sound = std::make_shared<MixerSound>();
     sound->bytes = _mAssets.read(file);
+    const std::scoped_lock lock(_mLoadingMutex);
     sound->stream.reset(Mix_LoadMUS_RW(readerOf(sound->bytes), SDL_TRUE));
     return sound->stream ? sound : nullptr;
 }

@@ -6,6 +6,8 @@
 #include "platform/Mixer.h"
 #include "platform/sdl/AssetFolder.h"
 
+#include <mutex>
+
 namespace platform {
 
 class SdlMixer final : public Mixer {
@@ -17,6 +19,7 @@ public:
 
     SoundPtr loadSound(const std::string& file) override;
     SoundPtr loadStream(const std::string& file) override;
+    std::function<SoundPtr()> soundDecoder(const std::string& file) override;
     void play(Sound& sound, const PlayOptions& options) override;
     bool isPlaying(int channel) const override;
     void stop(int channel) override;
@@ -27,6 +30,8 @@ public:
 
 private:
     AssetFolder& _mAssets;
+    /// The mixer's library promises nothing of loading on two threads at once.
+    std::mutex _mLoadingMutex;
     int _mStreamChannel = 0;
 };
 

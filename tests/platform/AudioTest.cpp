@@ -39,5 +39,28 @@ TEST_F(AudioTest, LostSoundIsReportedOnceAndIsSilent) {
     EXPECT_THAT(host.reportedErrors(), ElementsAre("Missing or corrupt: gone.ogg"));
 }
 
+TEST_F(AudioTest, AKeptSoundIsDecodedAheadOnceAndLoadsSharedAndUnharmedByDisposal) {
+    audio.keepDecoded("kept.ogg");
+    audio.keepDecoded("kept.ogg");
+    const int decodedBefore = host.soundsDecodedAtOnce();
+    SoundPtr first = audio.loadSound("kept.ogg");
+    const SoundPtr second = audio.loadSound("kept.ogg");
+    EXPECT_EQ(host.soundsDecodedAtOnce(), decodedBefore);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+
+    audio.dispose(first);
+    EXPECT_EQ(audio.play(second), 1);
+    EXPECT_EQ(audio.loadSound("kept.ogg"), second);
+}
+
+TEST_F(AudioTest, AKeptSoundThatIsLostIsReportedWhenLoaded) {
+    host.loseAsset("gone.ogg");
+    audio.keepDecoded("gone.ogg");
+    EXPECT_TRUE(host.reportedErrors().empty());
+    EXPECT_EQ(audio.play(audio.loadSound("gone.ogg")), 0);
+    EXPECT_THAT(host.reportedErrors(), ElementsAre("Missing or corrupt: gone.ogg"));
+}
+
 } // namespace
 } // namespace platform

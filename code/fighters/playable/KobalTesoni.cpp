@@ -8,7 +8,7 @@ using namespace vandrel;
 
 namespace {
 
-constexpr SoundEffect SPECIAL_MOVE_SOUND{"tesoniSpecialMove", "game_assets/sounds/tesonni_sp.ogg"};
+constexpr const SoundEffect& SPECIAL_MOVE_SOUND = playables::GHANA_SPECIAL_MOVE_SOUND;
 
 const Character CHARACTER{
     .id = FighterId::GHANA_TESONA,

@@ -8,7 +8,7 @@ using namespace vandrel;
 
 namespace {
 
-constexpr SoundEffect SPECIAL_MOVE_SOUND{"ruwembaraSpecialMove", "game_assets/sounds/ruwembara_sp.ogg"};
+constexpr const SoundEffect& SPECIAL_MOVE_SOUND = playables::NIGERIA_SPECIAL_MOVE_SOUND;
 
 const Character CHARACTER{
     .id = FighterId::NIGERIA_WEMBARA,

@@ -12,7 +12,7 @@ using namespace vandrel;
 
 namespace {
 
-constexpr SoundEffect DASH_SOUND{"safariChargeSound", "game_assets/sounds/safaridash.ogg"};
+constexpr const SoundEffect& DASH_SOUND = playables::ETHIOPIA_DASH_SOUND;
 
 const Character CHARACTER{
     .id = FighterId::ETHOPIA_SAFARI,

@@ -10,7 +10,7 @@ using namespace vandrel;
 
 namespace {
 
-constexpr SoundEffect SPECIAL_MOVE_SOUND{"sekhoranSpecialMove", "game_assets/sounds/sekoran_sp.ogg"};
+constexpr const SoundEffect& SPECIAL_MOVE_SOUND = playables::EGYPT_SPECIAL_MOVE_SOUND;
 
 const Character CHARACTER{
     .id = FighterId::EGYPT_SEKHORA,

@@ -8,7 +8,7 @@ using namespace vandrel;
 
 namespace {
 
-constexpr SoundEffect SPECIAL_MOVE_SOUND{"tuvoZekroSpecialMove", "game_assets/sounds/tuvozekro_sp.ogg"};
+constexpr const SoundEffect& SPECIAL_MOVE_SOUND = playables::SOUTH_AFRICA_SPECIAL_MOVE_SOUND;
 
 const Character CHARACTER{
     .id = FighterId::SOUTH_AFRICA_TUVO,

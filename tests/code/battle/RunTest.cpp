@@ -116,6 +116,20 @@ TEST_F(StageRun, LoadsInSixteenFramesUnderAnAdAndHoldsTheLoadingScreenForEightSe
     EXPECT_NEAR(timeUntil([&] { return !battle().isHeldStill(); }), 7000, SLACK);
 }
 
+TEST_F(StageRun, BattlesLoadWithoutDecodingASoundInTheirOwnFrames) {
+    for (const FighterId fighter : {FighterId::NIGERIA_WEMBARA, FighterId::ETHOPIA_SAFARI}) {
+        loadBattle(fighter);
+        const int decodedBefore = host.soundsDecodedAtOnce();
+        runUntilPhase(BattlePhase::Hold);
+        EXPECT_EQ(host.soundsDecodedAtOnce(), decodedBefore);
+        EXPECT_TRUE(host.reportedErrors().empty());
+        runUntilPhase(BattlePhase::Fight);
+        driver->tap("SkipNarrativeUIButton");
+        quit();
+        host.tick();
+    }
+}
+
 TEST_F(StageRun, AWholeRunIsWonByTouchAloneAndIsSavedAtOnce) {
     // The cheat is no help against the drain of Sekhoran's sandstorm, so he is better played than met.
     startFight(FighterId::EGYPT_SEKHORA, "CLAYPOT");
