@@ -1,5 +1,6 @@
 #include "code/menus/FighterShop.h"
 
+#include "code/menus/MenuScreen.h"
 #include "code/menus/ShopRows.h"
 #include "code/sheets/GlobalSheet.h"
 #include "code/sheets/SelectSheet.h"
@@ -40,8 +41,7 @@ constexpr Color PRICE_COLOR{1, 0.84, 0.2};
 } // namespace
 
 FighterShop::FighterShop(GameContext& game, Scene& scene)
-    : _mGame(game), _mScene(scene),
-      _mFighterSelect(game.platform.audio().loadSound("game_assets/sounds/fighterselect.ogg")),
+    : _mGame(game), _mScene(scene), _mFighterSelect(game.platform.audio().loadSound(FIGHTER_SELECT_SOUND_FILE)),
       _mWallet(game, scene, WALLET_POSITION, WALLET_SCALE) {
     addHeads();
     addFigures();

@@ -13,8 +13,10 @@ private:
     void build() override;
     void update() override;
     void release() override;
+    void prepareMenus();
 
     platform::SoundPtr _mVandrelIntro;
+    bool _mIsMenusPrepared = false;
     double _mShowStartTime = 0;
 };
 

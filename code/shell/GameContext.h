@@ -37,8 +37,9 @@ struct GameContext {
     /// The sheet of a screen that is sure to come soon, held from then until that screen has taken it, so that it is
     /// decoded by the time that the screen is first drawn and no frame has to wait for it.
     ::platform::ImageSheetPtr comingSheet;
-    /// Held from the first tap on the fight button on, so that every battle's loading screen shows at once. Loading
-    /// it then, and not at the end of a fight, keeps the fights free of reading files.
+    /// Held from the logo on, so that every screen that puts up a loading screen while it builds, and every battle's
+    /// loading screen, finds it decoded. Loading it then, and not at the end of a fight, keeps the fights free of
+    /// reading files.
     ::platform::ImageSheetPtr residentLoadScreenSheet;
     /// The select screen's choice, with which the battle is fought.
     FighterId FighterSelection = FighterId::GHANA_TESONA;

@@ -18,6 +18,17 @@ TEST_F(MenuTest, LogoComesInTheSecondFrameAndStaysSixAndAHalfSeconds) {
     EXPECT_EQ(ticksUntil(screens::START), 390);
 }
 
+TEST_F(MenuTest, OnceTheLogoIsUpNoScreenDecodesASoundAsItBuildsYetEachPlaysItsOwn) {
+    host.tick(3);
+    const int decodedBefore = host.soundsDecodedAtOnce();
+    driver.goToStart();
+    driver.tap("StartScreenPlayBtnUI");
+    driver.goToSelect();
+    EXPECT_EQ(host.soundsDecodedAtOnce(), decodedBefore);
+    EXPECT_EQ(host.timesPlayed("start.ogg"), 1);
+    EXPECT_EQ(host.timesPlayed("fighterselect.ogg"), 1);
+}
+
 TEST_F(MenuTest, EveryButtonLeadsWhereItSaysAndTheTitleMusicPlaysOn) {
     const std::pair<const char*, std::string_view> tour[] = {
         {"LeaderBoardUIBtn", screens::START},          {"PowerUpsUIBtn", screens::START},
