@@ -1,5 +1,6 @@
 #include "code/menus/SelectFighterAppState.h"
 
+#include "code/sheets/FighterFigure.h"
 #include "code/sheets/GlobalSheet.h"
 #include "code/sheets/LoadScreenSheet.h"
 #include "code/shell/AudioChannels.h"
@@ -47,8 +48,12 @@ void SelectFighterAppState::build() {
 }
 
 void SelectFighterAppState::update() {
-    if (_mShake)
-        background().setPosition(_mShake(FRAME_STEP));
+    if (!_mShake)
+        return;
+    background().setPosition(_mShake(FRAME_STEP));
+    const std::vector<FighterSheet>& sheets = fighterFigure(_mGame.FighterSelection).sheets;
+    if (const std::size_t read = _mGame.comingFighterSheets.size(); read < sheets.size())
+        _mGame.comingFighterSheets.push_back(_mGame.platform.display().loadSheet(*sheets[read].layout));
 }
 
 void SelectFighterAppState::release() {
@@ -66,6 +71,7 @@ void SelectFighterAppState::startFight() {
     if (!_mGame.residentLoadScreenSheet)
         _mGame.residentLoadScreenSheet = _mGame.platform.display().loadSheet(LoadScreenSheetOptions);
     _mShake = GameScroller::cameraShake(5, 20, 1);
+    _mGame.comingFighterSheets.clear();
     _mVisitTimers.after(SHAKE_TIME, [this] { changeState(screens::BATTLE); });
 }
 

@@ -6,6 +6,8 @@
 #include "code/shell/GameUserSettings.h"
 #include "comvandrelengine/classes/GameEngineCore.h"
 
+#include <vector>
+
 namespace zorvane {
 
 struct GameScenes {
@@ -41,6 +43,9 @@ struct GameContext {
     /// loading screen, finds it decoded. Loading it then, and not at the end of a fight, keeps the fights free of
     /// reading files.
     ::platform::ImageSheetPtr residentLoadScreenSheet;
+    /// The chosen fighter's sheets, read one a frame while the fight button's shake runs and held until the battle has
+    /// made its fighter, so that the frame that makes it reads no file.
+    std::vector<::platform::ImageSheetPtr> comingFighterSheets;
     /// The select screen's choice, with which the battle is fought.
     FighterId FighterSelection = FighterId::GHANA_TESONA;
 };

@@ -1,3 +1,4 @@
+#include "code/sheets/FighterFigure.h"
 #include "code/sheets/StageSheets.h"
 #include "code/shell/SaveFile.h"
 #include "tests/code/battle/BattleFixture.h"
@@ -128,6 +129,15 @@ TEST_F(StageRun, BattlesLoadWithoutDecodingASoundInTheirOwnFrames) {
         quit();
         host.tick();
     }
+}
+
+TEST_F(StageRun, TheChosenFightersSheetsAreReadDuringTheShakeAndLetGoOnceItIsMade) {
+    loadBattle(FighterId::ETHOPIA_SAFARI);
+    const std::vector<platform::ImageSheetPtr>& sheets = game().comingFighterSheets;
+    EXPECT_EQ(sheets.size(), fighterFigure(FighterId::ETHOPIA_SAFARI).sheets.size());
+    EXPECT_THAT(sheets, testing::Each(testing::NotNull()));
+    runUntilPhase(BattlePhase::Hold);
+    EXPECT_TRUE(sheets.empty());
 }
 
 TEST_F(StageRun, AWholeRunIsWonByTouchAloneAndIsSavedAtOnce) {
