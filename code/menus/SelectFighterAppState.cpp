@@ -2,7 +2,6 @@
 
 #include "code/sheets/FighterFigure.h"
 #include "code/sheets/GlobalSheet.h"
-#include "code/sheets/LoadScreenSheet.h"
 #include "code/shell/AudioChannels.h"
 #include "comvandrelengine/classes/core/FrameStep.h"
 
@@ -68,8 +67,6 @@ void SelectFighterAppState::startFight() {
     _mScene.setEnableUI(false);
     audio().stop(musicChannel());
     audio().play(_mStartBattlePress);
-    if (!_mGame.residentLoadScreenSheet)
-        _mGame.residentLoadScreenSheet = _mGame.platform.display().loadSheet(LoadScreenSheetOptions);
     _mShake = GameScroller::cameraShake(5, 20, 1);
     _mGame.comingFighterSheets.clear();
     _mVisitTimers.after(SHAKE_TIME, [this] { changeState(screens::BATTLE); });
