@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -137,6 +138,69 @@ TEST_P(FighterArt, BlowIsDrawnAtTheEndOfItsHitBoxOnTheFrameThatItLands) {
         }
     }
     EXPECT_GE(blows, 2);
+}
+
+/// How far `point` lies outside the closed outline through `corners`: 0 inside it.
+double gapOutside(const Points& corners, Vec2 point) {
+    bool inside = false;
+    double gap = std::numeric_limits<double>::infinity();
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Vec2 from = corners[index];
+        const Vec2 to = corners[(index + 1) % corners.size()];
+        if ((from.y > point.y) != (to.y > point.y) &&
+            point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y))
+            inside = !inside;
+        const double along = std::clamp(dot(point - from, to - from) / dot(to - from, to - from), 0.0, 1.0);
+        gap = std::min(gap, length(point - mix(from, to, along)));
+    }
+    return inside ? 0 : gap;
+}
+
+/// How far `end` lies from the nearest hand, foot or head that the frame draws, in content units: from the knuckles,
+/// fingertips, toes or heel, or an elbow or knee that leads, or from the outline of the face.
+double gapToDrawnStriker(FighterId id, const Moment& moment, Vec2 end) {
+    constexpr int HEAD_OUTLINE_POINTS = 120;
+    const Looks& looks = characterOf(id).looks();
+    const Skeleton skeleton(looks.build, moment.pose, moment.air);
+    // A figure that faces away halfway through a pivot is drawn mirrored about its hips.
+    const double axis = 2 * skeleton.trunk.joint(0, 0).x;
+    const auto drawn = [&](Vec2 place) { return moment.pose.facingAway ? Vec2{axis - place.x, place.y} : place; };
+    Points head = Face(looks.features, looks.flesh, skeleton.expression)
+                      .outline()
+                      .placed(skeleton.head)
+                      .spaced(HEAD_OUTLINE_POINTS);
+    std::ranges::transform(head, head.begin(), drawn);
+    double gap = gapOutside(head, end);
+    for (const Limb* limb : {&skeleton.nearArm, &skeleton.farArm, &skeleton.nearLeg, &skeleton.farLeg})
+        gap = std::min(gap, length(drawn(limb->tip) - end));
+    return gap;
+}
+
+// Where a box ends beyond the frame, the blow reaches as near to the frame's edge as a fist and its outline allow.
+TEST_P(FighterArt, BlowReachesTheEndOfItsHitBoxOnEveryFrameThatTheBoxIsOut) {
+    /// The limbs are aimed at the box's end; a frame between two aimed poses may bend a little off it.
+    constexpr double MOST_GAP = 1;
+    const FighterFigure& figure = zorvane::fighterFigure(GetParam());
+    int frames = 0;
+    for (const FighterAnimation& animation : figure.animations) {
+        const platform::SpriteSequence& sequence = animation.sequence;
+        std::optional<Performance> performance;
+        for (int place = 1; place <= std::ssize(sequence.frames); ++place) {
+            const std::optional<Vec2> end = hitBoxes(figure, sequence.name, place).strike();
+            if (!end)
+                continue;
+            if (!performance)
+                performance.emplace(GetParam(), animation, repertoireOf(GetParam()).at(sequence.name));
+            const int frame = sequence.frames[place - 1];
+            const double edge = frameSpace(GetParam(), *animation.layout, frame).room().xMax - TIP_MARGIN;
+            const auto index = std::ranges::find(performance->frames(), frame) - performance->frames().begin();
+            const double gap = gapToDrawnStriker(GetParam(), performance->moment(static_cast<int>(index)),
+                                                 {std::min(end->x, edge), end->y});
+            EXPECT_LE(gap, MOST_GAP) << sequence.name << ' ' << place << ", sheet frame " << frame;
+            ++frames;
+        }
+    }
+    EXPECT_GE(frames, 2);
 }
 
 TEST_P(FighterArt, KnockOutEndsOnTheGroundAndGettingUpLeadsFromThereToTheStance) {

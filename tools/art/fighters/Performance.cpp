@@ -11,10 +11,10 @@ namespace {
 
 /// The last frame of an attack is this much of a frame short of the stance that follows it.
 constexpr double SETTLING = 0.6;
-/// What a striking hand or foot and its outline take up beyond its tip.
-constexpr double TIP_MARGIN = 7;
 /// From the hips to the ball of a kicking foot. Any further, and the leg would be slow to fold again.
 constexpr double STRETCHED_LEG = 182;
+/// The front of the brow, just inside the face's outline, in the head's measures.
+constexpr Vec2 FOREHEAD{22, -8};
 
 /// A frame that the sequence shows more than once counts where it is shown last.
 std::vector<int> distinctFrames(const std::vector<int>& sequence) {
@@ -35,6 +35,7 @@ const Limb& limbOf(const Skeleton& skeleton, Striker striker) {
     case Striker::NearFoot:
         return skeleton.nearLeg;
     case Striker::FarFoot:
+    case Striker::Head:
         break;
     }
     return skeleton.farLeg;
@@ -65,10 +66,27 @@ Pose swungLimb(Pose pose, Striker striker, double degrees) {
     return pose;
 }
 
+/// Leans the body about the hips until the brow is at the target's height, and carries it forwards until it reaches.
+Pose headFirst(Pose pose, const Build& build, Vec2 target) {
+    constexpr int REFINEMENTS = 4;
+    constexpr double STEEPEST = 0.95;
+    for (int pass = 0; pass < REFINEMENTS; ++pass) {
+        const Skeleton skeleton(build, pose);
+        const Vec2 fromHips = skeleton.head(FOREHEAD) - skeleton.trunk.joint(0, 0);
+        const double reach = length(fromHips);
+        const double rise = std::clamp(target.y - skeleton.trunk.joint(0, 0).y, -STEEPEST * reach, STEEPEST * reach);
+        pose.lean += heading({std::sqrt(reach * reach - rise * rise), rise}) - heading(fromHips);
+        pose = lunged(pose, (target.x - Skeleton(build, pose).head(FOREHEAD).x) / build.legs, true);
+    }
+    return pose;
+}
+
 /// Swings the limb to the target's height, bent as it is, and moves the body until it reaches.
 Pose aimed(Pose pose, const Build& build, Striker striker, Vec2 target) {
-    constexpr int REFINEMENTS = 3;
+    constexpr int REFINEMENTS = 8;
     constexpr double STEEPEST = 0.9;
+    if (striker == Striker::Head)
+        return headFirst(pose, build, target);
     for (int pass = 0; pass < REFINEMENTS; ++pass) {
         const Skeleton skeleton(build, pose);
         const Limb& limb = limbOf(skeleton, striker);
@@ -152,7 +170,9 @@ double Performance::timeAt(double index) const {
 
 Vec2 Performance::strikerAt(double time, std::size_t blow) const {
     constexpr Vec2 MIDDLE_OF_HAND_OR_FOOT{14, 0};
-    return limbOf(Skeleton(_mBuild, _mMotion.at(time)), _mMotion.blows[blow]).end(MIDDLE_OF_HAND_OR_FOOT);
+    const Skeleton skeleton(_mBuild, _mMotion.at(time));
+    const Striker striker = _mMotion.blows[blow];
+    return striker == Striker::Head ? skeleton.head(FOREHEAD) : limbOf(skeleton, striker).end(MIDDLE_OF_HAND_OR_FOOT);
 }
 
 Vec2 Performance::driftAt(int index) const {

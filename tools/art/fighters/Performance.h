@@ -8,6 +8,10 @@
 
 namespace art::fighters {
 
+/// What a striking hand or foot and its outline take up beyond its tip. A blow whose box ends beyond the frame is
+/// drawn reaching this far short of the frame's edge.
+inline constexpr double TIP_MARGIN = 7;
+
 /// All that one frame shows.
 struct Moment {
     Pose pose;

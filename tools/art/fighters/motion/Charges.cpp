@@ -19,14 +19,16 @@ Motion dash(Striker striker, const Pose& stance, const Pose& hit, const Pose& fo
 } // namespace
 
 Motion headButt(const Pose& stance) {
-    const Pose charging = stance.body({30, 122}, 58, 16).spine(18, 24).arms({-78, -30}, {-52, 10}).face(Fierce);
-    const Pose bounding = charging.feet({{-104, 30}, 90}, {{112, 34}, 10});
-    return {.keys = {{0, charging.body({14, 110}, 48, 24).heelUp(50)},
-                     {0.25, bounding},
-                     {0.5, charging.body({36, 128}, 66, 10).feet({{-110, 58}, 110}, {{62, 0}, 20}).face(Shout)},
-                     {0.75, charging.body({36, 122}, 64, 10).feet({{96, 26}, 20}, {{-76, 14}, 80}).face(Shout)},
-                     {1, stance.body({10, 116}, 28, 34).heelUp(30).face(Fierce)}},
-            .speed = 1};
+    // The head goes down behind the near shoulder and the arms are swept back, so that nothing but the brow leads;
+    // the legs stride on beneath it while it drives through.
+    const Pose charging = stance.body({30, 108}, 62, 10).spine(26, 42).arms({-74, -30}, {-46, 16}).face(Shout);
+    const Pose pushingOff = charging.feet({{-96, 0}, 70}, {{96, 44}, 20});
+    const Pose bounding = charging.feet({{-70, 40}, 80}, {{110, 26}, 10});
+    const Pose landing = charging.feet({{-100, 36}, 90}, {{84, 0}, 16});
+    const Pose drivingOn = charging.body({30, 112}, 64, 8).feet({{70, 40}, 30}, {{-60, 0}, 60});
+    Motion motion = dash(Head, stance, pushingOff, drivingOn);
+    motion = withKey(motion, {HIT + (FOLLOWED - HIT) / 3, bounding});
+    return withKey(motion, {HIT + 2 * (FOLLOWED - HIT) / 3, landing});
 }
 
 Motion flyingPunch(const Pose& stance) {
@@ -71,7 +73,7 @@ Motion slide(const Pose& stance) {
     const Pose hit = stance.body({12, 40}, -46, 20)
                          .spine(30, 18)
                          .arms({-36, -6, Palm}, {104, 150})
-                         .feet({{300, 30}, -66}, {{58, 0}, 24});
+                         .feet({{300, 30}, -40}, {{58, 0}, 24});
     return dash(NearFoot, stance, hit, hit);
 }
 

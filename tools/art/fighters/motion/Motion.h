@@ -9,7 +9,8 @@
 
 namespace art::fighters {
 
-enum class Striker { NearHand, FarHand, NearFoot, FarFoot };
+/// A head-butt strikes with the forehead.
+enum class Striker { NearHand, FarHand, NearFoot, FarFoot, Head };
 
 /// An attack keeps time by its hit boxes, not by frames. Its keys are set on these beats, or between them: it leaves
 /// the stance at 0, is wound up on the frame before the box goes out, hits on the first frame that the box is out,

@@ -39,9 +39,10 @@ Motion cross(const Pose& stance, Grip grip) {
 Motion uppercut(const Pose& stance) {
     const Pose wound = stance.body({2, 98}, 30, 62).spine(18, -10).arms({-38, 52}, {44, 140}).heelUp(20);
     const Pose hit = stance.body({34, 138}, 10, -28).spine(-20, -12).arms({84, 158}, {-52, 30}).heelUp(58);
-    const Pose soaring =
-        hit.body({48, 145}, 8, -44).spine(-24, -20).arms({104, 170}, {-40, 10}).nearLeg({{-30, 12}, 76}).face(Shout);
-    return withKey(blow(NearHand, stance, wound, hit, armReturning(stance)), {FOLLOWED, soaring, false});
+    // Rises on to the toes and drives the fist on up the line that it struck along, while the box is still out.
+    const Pose rising =
+        hit.body({46, 148}, 6, -40).spine(-18, -16).arms({114, 128}, {-48, 16}).nearLeg({{-30, 12}, 76}).face(Shout);
+    return withKey(blow(NearHand, stance, wound, hit, armReturning(stance)), {FOLLOWED, rising});
 }
 
 Motion spinningBackfist(const Pose& stance) {
@@ -72,9 +73,9 @@ Motion elbow(const Pose& stance) {
 Motion hammer(const Pose& stance) {
     const Pose wound = stance.body({-2, 128}, -10, 66).spine(-20, -8).arms({232, 176}, {120, 204});
     const Pose hit = stance.body({28, 110}, 38, -6).spine(26, -14).arms({72, 80}, {74, 80}).heelUp(46);
+    // The fists stay on the line of the blow for as long as it can land, and only then smash on into the ground.
     const Pose grounded = hit.body({30, 92}, 54, -2).spine(30, -22).arms({40, 42}, {50, 50}).face(Shout);
-    const Motion motion = blow(NearHand, stance, wound, hit, crouched(stance).arms({24, 44}, {34, 54}));
-    return withKey(withKey(motion, {FOLLOWED, grounded, false}),
+    return withKey(blow(NearHand, stance, wound, hit, grounded),
                    {WOUND / 2, crouched(stance).arms({70, 150}, {80, 156})});
 }
 
