@@ -12,26 +12,37 @@ Pose followedThrough(const Pose& hit) {
     return hit.body(hit.hip + Vec2{0, -3}, 1.12 * hit.lean, hit.turn - 6);
 }
 
-/// Weight that settles lower and further back, with the striking limb drawn back a little more, as a share of the
-/// gathering. A `tremor` of 1 or -1 shakes the body and the limb to one side or the other; the cloth sways with it.
+/// Weight that settles lower, a body that coils away from the blow, and the striking limb drawn back further, as a
+/// share of the gathering: a gathering of a few hundredths of a second is seen only if the whole figure changes. The
+/// frames end close behind a minion, so under a fist that goes back the hips come forwards, as a spear is thrown. A
+/// `tremor` of 1 or -1 shakes the body and the limb to one side or the other; the cloth sways with it.
 Pose gathering(const Pose& wound, Striker striker, double share, double tremor) {
-    constexpr Vec2 SETTLED{-4, -16};
+    constexpr Vec2 SETTLED_UNDER_THE_ARM{6, -24};
+    constexpr Vec2 SETTLED_ON_ONE_LEG{-8, -14};
     constexpr double SHAKE = 2.5;
     constexpr double LEAN_SHAKE = 3;
+    constexpr double LEANING_BACK = 8;
     constexpr double HUNCHED = 8;
-    constexpr double DRAWN_FURTHER = 10;
+    /// Degrees by which the chest turns away: the near shoulder goes back behind the body, the far one before it.
+    constexpr double COIL = 12;
+    constexpr double DRAWN_FURTHER = 16;
     constexpr double ARM_SHAKE = 5;
     /// The forearm cocks, and the elbow, which is further back already, follows it only a little.
     constexpr double ELBOW_SHARE = 0.4;
     constexpr double FOOT_SHAKE = 3;
-    constexpr Vec2 KNEE_DRAWN{-10, 12};
+    /// The kicking foot cocks back and up behind its knee.
+    constexpr Vec2 KNEE_DRAWN{-20, 30};
     constexpr Vec2 SWAY{1.6, 0.4};
     constexpr Vec2 SETTLING_CLOTH{-0.8, 0.6};
 
+    const bool withHand = striker == Striker::NearHand || striker == Striker::FarHand;
+    const double coil = withHand ? (striker == Striker::NearHand ? COIL : -COIL) * share : 0;
     Pose pose =
-        wound.body(wound.hip + SETTLED * share + Vec2{SHAKE * tremor, 0}, wound.lean - LEAN_SHAKE * tremor, wound.turn)
+        wound
+            .body(wound.hip + (withHand ? SETTLED_UNDER_THE_ARM : SETTLED_ON_ONE_LEG) * share + Vec2{SHAKE * tremor, 0},
+                  wound.lean - LEANING_BACK * share - LEAN_SHAKE * tremor, wound.turn + coil)
             .spine(wound.curl + HUNCHED * share, wound.nod + HUNCHED * share);
-    if (striker == Striker::NearHand || striker == Striker::FarHand) {
+    if (withHand) {
         ArmPose& arm = striker == Striker::NearHand ? pose.nearArm : pose.farArm;
         // Back is away from straight ahead, whichever way the arm is wound.
         const double back = (arm.upper > 90 ? 1 : -1) * (DRAWN_FURTHER * share + ARM_SHAKE * tremor);
@@ -71,7 +82,8 @@ Motion oneTwo(Motion first, const Motion& second) {
 }
 
 Motion telegraphed(Motion motion, double stepBack) {
-    constexpr double HURRY = 0.5;
+    /// The wind-up itself takes this share of the time before the blow, so that the gathered pose is held for longest.
+    constexpr double HURRY = 0.4;
     constexpr double NEARLY = 0.88;
     /// The wait is held over three frames of a minion's blow, and each of them shows a further stage of it.
     constexpr std::array<double, 3> GLINTS{0.8, 1, 0.7};

@@ -92,7 +92,7 @@ Motion skyFist(const Pose& stance) {
 }
 
 Motion haymaker(const Pose& stance) {
-    const Pose wound = stance.body(stance.hip + Vec2{-18, -4}, -18, 72).spine(-14, 10).arms({244, 176}, {40, 110});
+    const Pose wound = stance.body(stance.hip + Vec2{-12, -4}, -18, 72).spine(-14, 10).arms({236, 176}, {40, 110});
     const Pose hit = stance.body({26, 132}, 16, -14).spine(12, -4).arms({92, 82}, {-26, 56}).heelUp(30);
     return withKey(blow(NearHand, stance, wound, hit, armReturning(stance).arms({22, 52}, {14, 110})),
                    windingBackwards(stance));
