@@ -93,10 +93,11 @@ Motion knockOut(const Pose& stance) {
                              .spine(-14, -48)
                              .arms({100, 140, Open}, {130, 160, Open})
                              .feet({{110, 66}, -6}, {{130, 118}, -36});
-    const Pose dropping = falling.body({22, 74}, -90, 32)
-                              .spine(-2, -46)
+    // Nearly down, on the frame before the back meets the ground.
+    const Pose dropping = falling.feet({{126, 92}, -26}, {{118, 136}, -50})
                               .arms({118, 156, Open}, {144, 176, Open})
-                              .feet({{126, 92}, -26}, {{118, 136}, -50});
+                              .body({22, 74}, -90, 32)
+                              .spine(-2, -46);
     return byFrames(landingOnTheBack({{1, reeling(stance)}, {2.5, flung}, {4, falling}, {5, dropping}}));
 }
 
