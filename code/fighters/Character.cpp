@@ -66,11 +66,11 @@ FighterActor& buildFighter(const Character& character, std::vector<MoveDefinitio
     FighterActor& fighter = *engine.scenes.createActor<FighterActor>(
         scene.getId(), FighterSetup{character.name, character.health, character.health, BODY_BOUNDS},
         MoveTable(std::move(moves)), std::move(animations));
-    fighter.WalkSpeed = character.walkSpeed;
+    const FighterFigure& figure = fighterFigure(character.id);
+    fighter.WalkSpeed = figure.walkSpeed;
     fighter.DexteritySpeed = character.dexteritySpeed;
     fighter.setOnReturnToStance([&analyzer = engine.moveAnalyzer] { analyzer.clearInputs(); });
 
-    const FighterFigure& figure = fighterFigure(character.id);
     setUpSprites(fighter, figure);
     for (const auto& [animation, keyFrames] : FighterCollisionAnimations().at(figure.keyFrameKey))
         fighter.setAnimStateCollisionRegions(animation, keyFrames);

@@ -14,7 +14,6 @@ struct Character {
     FighterId id{};
     std::string name;
     double health = 0;
-    double walkSpeed = 0;
     double dexteritySpeed = 0;
     std::optional<SoundEffect> sound; ///< One of its own, which it adds to the battle's.
     std::string creationError;        ///< Raised for an unknown scene, and for a needed sheet that is missing.

@@ -18,7 +18,6 @@ struct MinionKind {
     FighterId id{};
     const char* namePrefix = "";
     const char* creationError = "";
-    double walkSpeed = 400;
     EffectPart kickPart = EP_FOOT;
     double punchDamage = BLOW_DAMAGE;
     bool hasJumpKick = false;
@@ -43,7 +42,6 @@ constexpr std::array KINDS{
     MinionKind{.id = FighterId::ZULU_WARRIOR,
                .namePrefix = "ZuluWarrior",
                .creationError = "ZuluWarriorFighterCreateException: Unable to create zulu warrior character!",
-               .walkSpeed = 250,
                .hasJumpKick = true,
                .roarsAsItPunches = true},
 };
@@ -76,7 +74,6 @@ FighterActor& buildMinion(FighterId id, int number, Arena& arena, Scene& scene) 
     const Character character{.id = id,
                               .name = kind.namePrefix + std::to_string(number),
                               .health = HEALTH,
-                              .walkSpeed = kind.walkSpeed,
                               .creationError = kind.creationError};
     return buildFighter(character, movesOf(kind, arena.battle.Effects), arena, scene);
 }

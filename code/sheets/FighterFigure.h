@@ -43,6 +43,8 @@ struct FighterFigure {
     std::vector<FighterSheet> sheets;         ///< The main sheet first.
     std::vector<FighterAnimation> animations; ///< In the order of the animation set, "BLOCK" first.
     FighterBody body;
+    /// How fast the fighter walks either way, in content units a second. Its walks are painted to go with it.
+    double walkSpeed = 0;
 };
 
 const FighterFigure& fighterFigure(FighterId id);

@@ -14,7 +14,6 @@ const Character CHARACTER{
     .id = FighterId::GHANA_TESONA,
     .name = "KobalTesonni",
     .health = 700,
-    .walkSpeed = 250,
     .dexteritySpeed = 8,
     .sound = SPECIAL_MOVE_SOUND,
     .creationError = "KobalTesonniFighterCreateException: Unable to create tesonni character!",

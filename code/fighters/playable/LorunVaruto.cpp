@@ -14,7 +14,6 @@ const Character CHARACTER{
     .id = FighterId::KENYA_LORUN_VARUTE,
     .name = "LorunVaruto",
     .health = 900,
-    .walkSpeed = 400,
     .dexteritySpeed = 3,
     .creationError = "LorunVarutoFighterCreateException: Unable to create lorun varuto character!",
     .neededSheets = 2,

@@ -14,7 +14,6 @@ const Character CHARACTER{
     .id = FighterId::NIGERIA_WEMBARA,
     .name = "RUWembara",
     .health = 500,
-    .walkSpeed = 380,
     .dexteritySpeed = 3,
     .sound = SPECIAL_MOVE_SOUND,
     .creationError = "RUWembaraFighterCreateException: Unable to create wembara character!",

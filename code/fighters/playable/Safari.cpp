@@ -18,7 +18,6 @@ const Character CHARACTER{
     .id = FighterId::ETHOPIA_SAFARI,
     .name = "Safari",
     .health = 1000,
-    .walkSpeed = 400,
     .dexteritySpeed = 10,
     .sound = DASH_SOUND,
     .creationError = "SafariFighterCreateException: Unable to create safari character!",

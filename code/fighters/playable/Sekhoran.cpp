@@ -16,7 +16,6 @@ const Character CHARACTER{
     .id = FighterId::EGYPT_SEKHORA,
     .name = "Sekhoran",
     .health = 500,
-    .walkSpeed = 400,
     .dexteritySpeed = 3,
     .sound = SPECIAL_MOVE_SOUND,
     .creationError = "SekhoranFighterCreateException: Unable to create sekhoran character!",

@@ -14,7 +14,6 @@ const Character CHARACTER{
     .id = FighterId::SOUTH_AFRICA_TUVO,
     .name = "TuvoZekro",
     .health = 500,
-    .walkSpeed = 400,
     .dexteritySpeed = 3,
     .sound = SPECIAL_MOVE_SOUND,
     .creationError = "TuvoZekroFighterCreateException: Unable to create tuvo zekro character!",

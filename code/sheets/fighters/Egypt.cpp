@@ -58,6 +58,7 @@ FighterFigure figures::egypt() {
                 {superMove, {"SUPERMOVE", frameRange(1, 40), 5000, ONCE}},
             },
         .body = {.armHeight = 200, .torsoSize = {100, 320}, .torsoOffset = {0, 170}, .footHeight = 150},
+        .walkSpeed = 400,
     };
 }
 

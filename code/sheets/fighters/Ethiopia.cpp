@@ -53,6 +53,7 @@ FighterFigure figures::ethiopia() {
                 {superMove, {"SUPERMOVE", frameRange(1, 22), 1500, ONCE}},
             },
         .body = {.armHeight = 230, .torsoSize = {100, 320}, .torsoOffset = {-10, 160}, .footHeight = 200},
+        .walkSpeed = 400,
     };
 }
 

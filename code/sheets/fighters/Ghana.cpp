@@ -48,6 +48,7 @@ FighterFigure figures::ghana() {
                 {superMove, {"SUPERMOVE", frameRange(1, 25), 1500, ONCE}},
             },
         .body = {.armHeight = 200, .torsoSize = {100, 250}, .torsoOffset = {-10, 120}, .footHeight = 150},
+        .walkSpeed = 250,
     };
 }
 

@@ -46,6 +46,7 @@ FighterFigure figures::kenya() {
                 {superMove, {"SUPERMOVE", held(16, 18), 3500, ONCE}},
             },
         .body = {.armHeight = 250, .torsoSize = {100, 300}, .torsoOffset = {0, 150}, .footHeight = 150},
+        .walkSpeed = 400,
     };
 }
 

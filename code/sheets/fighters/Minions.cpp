@@ -44,6 +44,7 @@ struct Minion {
     std::vector<int> punchFrames = inTurn({frameRange(71, 76), frameRange(78, 80)});
     std::vector<int> walkBackFrames = frameRange(70, 61);
     FighterBody body;
+    double walkSpeed = 400;
 };
 
 FighterFigure figureOf(const Minion& minion) {
@@ -62,7 +63,7 @@ FighterFigure figureOf(const Minion& minion) {
         {main, {"WALK2", minion.walkBackFrames, times.walkBack, FOREVER}},
     };
     std::erase_if(animations, [](const FighterAnimation& animation) { return animation.sequence.time == 0; });
-    return {minion.keyFrameKey, {minion.sheet}, std::move(animations), minion.body};
+    return {minion.keyFrameKey, {minion.sheet}, std::move(animations), minion.body, minion.walkSpeed};
 }
 
 } // namespace
@@ -112,6 +113,7 @@ FighterFigure figures::zulu() {
         .times = {.ko = 500, .dizzy = 200, .kick = 300, .jumpKick = 400, .punch = 700, .walk = 800, .walkBack = 300},
         .punchFrames = frameRange(81, 90),
         .body = {.armHeight = 250, .torsoSize = {150, 300}, .torsoOffset = {-10, 150}, .footHeight = 150},
+        .walkSpeed = 250,
     });
 }
 

@@ -50,6 +50,7 @@ FighterFigure figures::nigeria() {
                 {superMove, {"SUPERMOVE", inTurn({frameRange(1, 19), held(20, 9)}), 1000, ONCE}},
             },
         .body = {.armHeight = 220, .torsoSize = {100, 280}, .torsoOffset = {0, 150}, .footHeight = 150},
+        .walkSpeed = 380,
     };
 }
 

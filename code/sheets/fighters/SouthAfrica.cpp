@@ -52,6 +52,7 @@ FighterFigure figures::southAfrica() {
                  {"SUPERMOVE", inTurn({frameRange(1, 4), held(5, 6), frameRange(6, 11), held(12, 11)}), 1000, ONCE}},
             },
         .body = {.armHeight = 200, .torsoSize = {100, 300}, .torsoOffset = {0, 150}, .footHeight = 150},
+        .walkSpeed = 400,
     };
 }
 

@@ -11,7 +11,9 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace art::fighters {
@@ -212,31 +214,62 @@ TEST_P(FighterArt, KnockOutEndsOnTheGroundAndGettingUpLeadsFromThereToTheStance)
     EXPECT_NEAR(heightOn(GetParam(), getUp.back()), standing, 15);
 }
 
-// Both walks show the frames of "WALK1", the second carrying the fighter backwards at another pace.
-TEST_P(FighterArt, PlantedFootKeepsItsPlaceOnTheGroundWhicheverWayTheFighterWalks) {
-    // The game's walking speeds, in content units a second.
-    static const std::map<FighterId, double> WALKING_SPEEDS{
-        {FighterId::NIGERIA_WEMBARA, 380}, {FighterId::GHANA_TESONA, 250},       {FighterId::KENYA_LORUN_VARUTE, 400},
-        {FighterId::EGYPT_SEKHORA, 400},   {FighterId::SOUTH_AFRICA_TUVO, 400},  {FighterId::ETHOPIA_SAFARI, 400},
-        {FighterId::ZULU_WARRIOR, 250},    {FighterId::ASHANTI_WARRIOR, 400},    {FighterId::MASAI_WARRIOR, 400},
-        {FighterId::MUMMY_WARRIOR, 400},   {FighterId::NAIJA_NINJA_WARRIOR, 400}};
-    // About four pixels of the sheet.
-    constexpr double MOST_SLIP = 8;
+/// The skeleton of every frame that an animation shows, in the order in which it first shows them.
+std::vector<Skeleton> skeletonsOf(FighterId id, const std::string& name) {
+    const Performance performance(id, animationOf(id, name), repertoireOf(id).at(name));
+    std::vector<Skeleton> skeletons;
+    for (int index = 0; index < std::ssize(performance.frames()); ++index) {
+        const Moment moment = performance.moment(index);
+        skeletons.emplace_back(characterOf(id).looks().build, moment.pose, moment.air);
+    }
+    return skeletons;
+}
+
+Vec2 hipsOf(const Skeleton& skeleton) {
+    return skeleton.trunk.joint(0, 0);
+}
+
+// Both walks show the frames of "WALK1", the second carrying the fighter backwards at another pace. A foot on the
+// ground slips by as much as it fails to go back with the body's travel.
+TEST_P(FighterArt, PlantedFootSlipsLessThanHalfTheBodysTravelWhicheverWayTheFighterWalks) {
+    // A single pace of the feet can keep up with both walks only halfway; where they are further apart than that,
+    // the fighter bounds instead.
+    constexpr double MOST_SLIP = 0.5;
+    const double speed = zorvane::fighterFigure(GetParam()).walkSpeed;
     const Performance walk(GetParam(), animationOf(GetParam(), "WALK1"), repertoireOf(GetParam()).at("WALK1"));
+    const std::vector<Skeleton> skeletons = skeletonsOf(GetParam(), "WALK1");
+    const auto skeletonOf = [&](int frame) {
+        return skeletons[std::ranges::find(walk.frames(), frame) - walk.frames().begin()];
+    };
     for (const auto& [name, direction] : {std::pair{"WALK1", 1}, {"WALK2", -1}}) {
         const platform::SpriteSequence& sequence = animationOf(GetParam(), name).sequence;
         const auto count = std::ssize(sequence.frames);
-        const double travel = direction * WALKING_SPEEDS.at(GetParam()) * sequence.time / 1000 / count;
+        const double travel = direction * speed * sequence.time / 1000 / count;
+        int checked = 0;
+        double slip = 0;    // The most, as a share of the travel.
+        double landing = 0; // The furthest from the hips, as a share of the travel.
         for (int place = 0; place < count; ++place) {
-            const auto before = groundedFeet(GetParam(), walk, sequence.frames[place]);
+            const int frame = sequence.frames[place];
+            const auto before = groundedFeet(GetParam(), walk, sequence.frames[(place + count - 1) % count]);
+            const auto now = groundedFeet(GetParam(), walk, frame);
             const auto after = groundedFeet(GetParam(), walk, sequence.frames[(place + 1) % count]);
-            for (int side = 0; side < 2; ++side)
-                if (before[side] && after[side]) {
-                    EXPECT_LT(std::abs(after[side]->x + travel - before[side]->x), MOST_SLIP)
-                        << name << " from frame " << sequence.frames[place] << (side == 0 ? ", near" : ", far")
-                        << " foot";
+            for (int side = 0; side < 2; ++side) {
+                if (now[side] && after[side]) {
+                    slip = std::max(slip, std::abs(after[side]->x + travel - now[side]->x) / std::abs(travel));
+                    ++checked;
+                } else if (now[side] && !before[side] && !after[side]) {
+                    landing =
+                        std::max(landing, std::abs(now[side]->x - hipsOf(skeletonOf(frame)).x) / std::abs(travel));
+                    ++checked;
                 }
+            }
         }
+        EXPECT_LE(slip, MOST_SLIP) << name << ": a planted foot slips " << 100 * slip << "% of the travel";
+        // A foot that touches down on one frame alone bears the body only while the hips pass over it, between the
+        // frames before and after.
+        EXPECT_LE(landing, 1) << name << ": a foot comes down " << 100 * landing
+                              << "% of a frame's travel from the hips";
+        EXPECT_GT(checked, 0) << name << " never puts a foot on the ground";
     }
 }
 
@@ -248,6 +281,114 @@ TEST_P(FighterArt, KnockOutFallsAwayFromTheBlow) {
         return Skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air).head.origin;
     };
     EXPECT_LT(headAt("KO", true).x, headAt("STANCE", false).x - LEAST_FALL);
+}
+
+// A body that falls from standing meets the ground at about 6 m/s, and one that topples stiffly at 7. A fighter stands
+// about 300 content units tall, so that is a little over one unit a millisecond. The fastest frame of a fall may go
+// half as fast again, for the blow that flings it; a pop goes further still, and puts much of the fall into one frame.
+TEST_P(FighterArt, KnockOutMovesHeadAndHipsAtTheSpeedOfAFall) {
+    constexpr double MOST_SPEED = 1.6; // Content units a millisecond.
+    // Hips and head that go opposite ways by more than this on one frame tear the body apart.
+    constexpr double MOST_APART = 12;
+    const std::vector<Skeleton> frames = skeletonsOf(GetParam(), "KO");
+    const platform::SpriteSequence& sequence = animationOf(GetParam(), "KO").sequence;
+    const double frameTime = sequence.time / std::ssize(sequence.frames);
+    const auto steps = std::ssize(frames) - 1;
+    for (const auto& [name, joint] :
+         {std::pair{"head", +[](const Skeleton& skeleton) { return skeleton.head.origin; }}, {"hips", hipsOf}}) {
+        double fastest = 0;
+        int where = 0;
+        for (int step = 0; step < steps; ++step)
+            if (const double jump = length(joint(frames[step + 1]) - joint(frames[step])); jump > fastest)
+                std::tie(fastest, where) = std::tuple{jump, step + 2};
+        EXPECT_LE(fastest / frameTime, MOST_SPEED) << "the " << name << " jumps " << fastest << " into frame " << where;
+    }
+    double apart = 0;
+    int where = 0;
+    for (int step = 0; step < steps; ++step) {
+        const double head = frames[step + 1].head.origin.x - frames[step].head.origin.x;
+        const double hips = hipsOf(frames[step + 1]).x - hipsOf(frames[step]).x;
+        if (head * hips < 0 && std::min(std::abs(head), std::abs(hips)) > apart)
+            std::tie(apart, where) = std::tuple{std::min(std::abs(head), std::abs(hips)), step + 2};
+    }
+    EXPECT_LE(apart, MOST_APART) << "head and hips go opposite ways into frame " << where;
+}
+
+TEST_P(FighterArt, KnockOutReboundsOffTheGroundWithTheBackInTheAir) {
+    // The hips count as down once they are this near the height at which they come to rest.
+    constexpr double DOWN = 20;
+    constexpr double LEAST_REBOUND = 15;
+    constexpr double LEAST_CLEARANCE = 10;
+    const std::vector<Skeleton> frames = skeletonsOf(GetParam(), "KO");
+    const double resting = -hipsOf(frames.back()).y;
+    const auto landing =
+        std::ranges::find_if(frames, [&](const Skeleton& frame) { return -hipsOf(frame).y < resting + DOWN; });
+    ASSERT_NE(landing, frames.end());
+    const auto rebound =
+        std::ranges::max_element(landing, frames.end(), {}, [](const Skeleton& frame) { return -hipsOf(frame).y; });
+    EXPECT_GE(hipsOf(*landing).y - hipsOf(*rebound).y, LEAST_REBOUND)
+        << "landing on frame " << landing - frames.begin() + 1;
+    // The lowest place of the back, at the shoulder blades.
+    EXPECT_LE(rebound->trunk.at(180, 80).y, -LEAST_CLEARANCE) << "on frame " << rebound - frames.begin() + 1;
+}
+
+TEST_P(FighterArt, DustOfTheFallLeavesTheFaceInView) {
+    // Round the middle of the head, in content units for an ordinary head.
+    constexpr double FACE = 20;
+    const FighterAnimation& animation = animationOf(GetParam(), "KO");
+    const Performance performance(GetParam(), animation, repertoireOf(GetParam()).at("KO"));
+    for (int index = 0; index < std::ssize(performance.frames()); ++index) {
+        Moment moment = performance.moment(index);
+        if (moment.pose.dust == 0)
+            continue;
+        const int frame = performance.frames()[index];
+        const FrameSpace space = frameSpace(GetParam(), *animation.layout, frame);
+        const auto painted = [&](const Moment& shown) {
+            Canvas canvas(animation.layout->frame(frame).width, animation.layout->frame(frame).height);
+            paintMoment(canvas, GetParam(), shown, space);
+            return canvas;
+        };
+        const Canvas dusty = painted(moment);
+        moment.pose.dust = 0;
+        const Canvas clear = painted(moment);
+        const Placement& head = Skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air).head;
+        const Vec2 middle = space.toPixels(head.origin);
+        const double reach = FACE * head.scale * space.toPixels.scale;
+        int covered = 0;
+        for (int y = std::max(0, static_cast<int>(middle.y - reach));
+             y < std::min<double>(clear.height(), middle.y + reach); ++y)
+            for (int x = std::max(0, static_cast<int>(middle.x - reach));
+                 x < std::min<double>(clear.width(), middle.x + reach); ++x)
+                covered += clear.alphaAt(x, y) == 0xff &&
+                           dusty.pixels()[y * clear.width() + x] != clear.pixels()[y * clear.width() + x];
+        EXPECT_EQ(covered, 0) << "frame " << index + 1;
+    }
+}
+
+// Hair and cloth trail behind a falling body, and are not flung up over it.
+TEST_P(FighterArt, NothingLooseFliesUpOverTheBodyAsTheFighterFalls) {
+    // Less than a head's height, which is about 45 units: the heel of a foot thrown up stands a little above the ankle
+    // and toes measured here.
+    constexpr double MOST_ABOVE = 40;
+    // From the middle of an ordinary head to its crown.
+    constexpr double CROWN = 26;
+    constexpr int SIDE = 300;
+    constexpr Placement SKETCH{.origin = {SIDE / 2.0, SIDE * 0.8}, .scale = 0.5};
+    // How far the figure reaches above the crown and the hands, elbows, knees and feet.
+    const auto aboveTheBody = [&](const Moment& moment) {
+        Canvas sketch(SIDE, SIDE);
+        sketch.placed(SKETCH, [&] { paintFighter(sketch, GetParam(), moment.pose, moment.air); });
+        const Skeleton skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air);
+        double top = skeleton.head.origin.y - CROWN * skeleton.head.scale;
+        for (const Limb* limb : {&skeleton.nearArm, &skeleton.farArm, &skeleton.nearLeg, &skeleton.farLeg})
+            top = std::min({top, limb->upper.to.y, limb->end.origin.y, limb->tip.y});
+        return top - (paintedBounds(sketch).yMin - SKETCH.origin.y) / SKETCH.scale;
+    };
+    const Performance stance(GetParam(), animationOf(GetParam(), "STANCE"), repertoireOf(GetParam()).at("STANCE"));
+    const double standing = aboveTheBody(stance.moment(0));
+    const Performance fall(GetParam(), animationOf(GetParam(), "KO"), repertoireOf(GetParam()).at("KO"));
+    for (int index = 0; index < std::ssize(fall.frames()); ++index)
+        EXPECT_LE(aboveTheBody(fall.moment(index)), standing + MOST_ABOVE) << "frame " << index + 1;
 }
 
 // A figure that is too wide for its frame is pushed back into it, and its planted feet would be seen to jump.

@@ -82,14 +82,15 @@ void paintFlourishesBehind(Canvas& canvas, const Moment& moment, Colour accent) 
         paintStreaks(canvas, moment, accent);
     if (moment.pose.whirl > 0)
         paintWhirl(canvas, moment.pose, accent, 180);
+    // Behind the body, so that it never hides the face of a fighter lying in it.
+    if (moment.pose.dust > 0)
+        paintDust(canvas, moment.pose.dust);
 }
 
 void paintFlourishesInFront(Canvas& canvas, const Moment& moment, Colour accent) {
     constexpr double FAINTEST_GLINT = 0.4;
     if (moment.pose.whirl > 0)
         paintWhirl(canvas, moment.pose, accent, 0);
-    if (moment.pose.dust > 0)
-        paintDust(canvas, moment.pose.dust);
     if (moment.pose.glint >= FAINTEST_GLINT)
         paintGlint(canvas, moment.striker, moment.pose.glint);
 }

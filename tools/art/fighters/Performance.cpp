@@ -185,8 +185,10 @@ Vec2 Performance::driftAt(int index) const {
     };
     const Vec2 travelled = chestAt(index) - chestAt(index - MEMORY);
     const double speed = _mMotion.speed;
+    // A body falls no faster than its hair, which may float as it drops but is never flung up over it.
+    constexpr double MOST_LIFT = 0.7;
     const Vec2 lag{std::max(-travelled.x * DRIFT_PER_UNIT, -3.0),
-                   std::clamp(travelled.y * DRIFT_PER_UNIT / 2, -1.0, 1.2)};
+                   std::clamp(travelled.y * DRIFT_PER_UNIT / 2, -1.0, MOST_LIFT)};
     const Vec2 drift = lag + Vec2{-DRIFT_OF_A_DASH * speed, std::max(0.0, speed)} * std::abs(speed);
     // Hair that was blown right over the head would coil.
     return {std::min(drift.x, MOST_FORWARD_DRIFT), drift.y};

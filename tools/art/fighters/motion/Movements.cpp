@@ -7,10 +7,8 @@ namespace {
 
 using enum Expression;
 
-/// A walk shows this many frames in a cycle.
-constexpr int WALK_FRAMES = 10;
-/// A planted foot that would slip further than this on one frame of either walk, over the length of the legs, bounds.
-constexpr double MOST_SLIP = 10;
+/// A walk whose planted foot would slip further than this share of the body's travel bounds.
+constexpr double MOST_SLIP = 0.5;
 
 Motion cycle(const std::function<Pose(double)>& poseAt, double speed) {
     // Loops have nine or ten frames, and each of them falls on a key.
@@ -78,9 +76,16 @@ Motion walk(const Pose& stance, const Gait& gait) {
     constexpr double WALKING_SPEED = 0.3;
     constexpr double MIDDLE = 16;
     constexpr double DRAGGED = 3;
-    const double pace = (gait.cycleLength + gait.backCycleLength) / 2;
-    const bool bounds = std::abs(gait.cycleLength - gait.backCycleLength) / 2 / WALK_FRAMES > MOST_SLIP;
+    const double forwards = gait.cycleLength;
+    const double backwards = gait.backCycleLength;
+    // A foot going back at this pace slips by the same share of the travel in both walks, and by less in the worse of
+    // them than at any other pace.
+    const double sharedPace = 2 * forwards * backwards / (forwards + backwards);
+    const bool bounds = backwards <= 0 || std::abs(forwards - sharedPace) / forwards > MOST_SLIP;
+    const double pace = bounds ? (forwards + backwards) / 2 : sharedPace;
     const auto foot = bounds ? bounding : stride;
+    // A foot that touches the ground on one frame alone comes down under the hips, which pass over it.
+    const double middle = bounds ? 0 : MIDDLE;
     return cycle(
         [&](double time) {
             const double swing = wave(time - 0.25);
@@ -96,8 +101,8 @@ Motion walk(const Pose& stance, const Gait& gait) {
                       stance.turn - 6 + 10 * swing)
                 .spine(stance.curl, stance.nod + pitch)
                 .arms(swung(stance.nearArm, -arms, -0.7 * arms), swung(stance.farArm, 0.8 * arms - 6, 0.5 * arms))
-                .feet(foot(time + 0.5, pace, MIDDLE - gait.lead / 2, rearLift),
-                      foot(time, pace, MIDDLE + gait.lead / 2, gait.kneeLift));
+                .feet(foot(time + 0.5, pace, middle - gait.lead / 2, rearLift),
+                      foot(time, pace, middle + gait.lead / 2, gait.kneeLift));
         },
         WALKING_SPEED);
 }

@@ -18,7 +18,8 @@ struct Idling {
 /// in one as in the other; where they are too far apart for that, the fighter bounds, and each foot touches the ground
 /// on one frame only.
 struct Gait {
-    /// How far the game carries the fighter during one cycle of "WALK1", over the length of its legs.
+    /// How far the game carries the fighter during one cycle of "WALK1", over the length of its legs. This and the
+    /// following come from the fighter's walking speed and the timing of its walks.
     double cycleLength = 0;
     /// The same for "WALK2", which carries it backwards: positive where that shows the frames of "WALK1" the other way
     /// round, and negative where it shows them in the same order.

@@ -59,8 +59,10 @@ Motion flinch(const Pose& stance, const Pose& struck, const Pose& rallying) {
              {1.08, stance.face(Fierce)}}};
 }
 
-/// The last frames of a fall on to the back, from frame 6 of 10: it lands, bounces once and settles.
-std::vector<Key> landingOnTheBack(std::vector<Key> keys) {
+/// The last frames of a fall on to the back, from the frame after the last of `keys` to frame 10: it lands, bounces
+/// clear of the ground once and settles, lying with its hips `at` that much from those of `lying`.
+std::vector<Key> landingOnTheBack(std::vector<Key> keys, Vec2 at = {}) {
+    constexpr double LAST_FRAME = 10;
     const Pose landing = lying()
                              .body({28, 32}, -95, 26)
                              .spine(10, -40)
@@ -68,36 +70,44 @@ std::vector<Key> landingOnTheBack(std::vector<Key> keys) {
                              .feet({{132, 96}, -44}, {{98, 134}, -62})
                              .face(Hurt);
     const Pose bounced = lying()
-                             .body({28, 38}, -88, 24)
-                             .spine(-12, -54)
-                             .arms({92, 122, Open}, {112, 130, Open})
-                             .feet({{150, 62}, -44}, {{126, 56}, -24});
-    keys.insert(keys.end(), {{6, landing.dusty(0.2)},
-                             {7.4, bounced.dusty(0.5)},
-                             {9, lying().spine(6, -50).dusty(0.85)},
-                             {10, lying().dusty(1)}});
+                             .body({28, 76}, -84, 26)
+                             .spine(-10, -50)
+                             .arms({96, 128, Open}, {118, 138, Open})
+                             .feet({{150, 70}, -44}, {{126, 62}, -24})
+                             .face(Hurt);
+    const double landed = keys.back().at + 1;
+    keys.insert(keys.end(), {{landed, landing.moved(at).dusty(0.2)}, {landed + 1, bounced.moved(at).dusty(0.45)}});
+    if (landed + 2 < LAST_FRAME)
+        keys.push_back({landed + 2, lying().spine(6, -50).moved(at).dusty(0.75)});
+    keys.push_back({LAST_FRAME, lying().moved(at).dusty(1)});
     return keys;
 }
 
 Motion knockOut(const Pose& stance) {
     const Pose flung = reeling(stance)
-                           .body({14, 150}, -48, 50)
+                           .body({6, 150}, -48, 50)
                            .spine(-26, -34)
                            .arms({46, 96, Open}, {84, 112, Open})
                            .feet({{36, 20}, 44}, {{104, 58}, 6});
-    const Pose falling = flung.body({26, 112}, -84, 36)
-                             .spine(-14, -52)
-                             .arms({112, 150, Open}, {140, 168, Open})
-                             .feet({{120, 76}, -6}, {{134, 128}, -36});
-    return byFrames(landingOnTheBack({{1, reeling(stance)}, {3, flung}, {5, falling}}));
+    const Pose falling = flung.body({14, 116}, -76, 38)
+                             .spine(-14, -48)
+                             .arms({100, 140, Open}, {130, 160, Open})
+                             .feet({{110, 66}, -6}, {{130, 118}, -36});
+    // Nearly down, on the frame before the back meets the ground.
+    const Pose dropping = falling.feet({{126, 92}, -26}, {{118, 136}, -50})
+                              .arms({118, 156, Open}, {144, 176, Open})
+                              .body({22, 74}, -90, 32)
+                              .spine(-2, -46);
+    return byFrames(landingOnTheBack({{1, reeling(stance)}, {2.5, flung}, {4, falling}, {5, dropping}}));
 }
 
-Motion getUp(const Pose& stance) {
+/// From lying with the hips `from` that much from those of `lying`.
+Motion getUp(const Pose& stance, Vec2 from = {}) {
     const Pose gathering =
         sittingUp().body({14, 42}, 10, 36).arms({-34, -8, Palm}, {34, 58, Open}).feet({{24, 3}, 24}, stance.farFoot);
-    return {{{0, lying()},
-             {2 / 9.0, sittingUp()},
-             {4 / 9.0, gathering},
+    return {{{0, lying().moved(from)},
+             {2 / 9.0, sittingUp().moved(from)},
+             {4 / 9.0, gathering.moved(from * 0.5)},
              {5.4 / 9, kneeling(stance)},
              {7.2 / 9, rising(stance)},
              {1, stance}}};
@@ -134,12 +144,13 @@ Pose stifflyTilted(const Pose& stance, double degrees) {
         .face(Out);
 }
 
-/// A stiff fall backwards, gathering speed until it meets the ground on frame 8 of 10, where `landing` takes over.
+/// A stiff fall backwards, gathering speed until it meets the ground on frame 8 of 10, where `landing` takes over. The
+/// head goes no faster than that of a plank falling from a fighter's height.
 std::vector<Key> toppling(const Pose& stance, std::initializer_list<Key> landing) {
     std::vector<Key> keys{{1, blend(stance, reeling(stance), 0.25).face(Fierce)},
                           {2, blend(reeling(stance), stifflyTilted(stance, 8), 0.6).face(Hurt)}};
     int frame = 3;
-    for (const double degrees : {14, 22, 33, 47, 65})
+    for (const double degrees : {17, 29, 43, 58, 73})
         keys.push_back({1.0 * frame++, stifflyTilted(stance, degrees)});
     keys.insert(keys.end(), landing);
     return keys;
@@ -184,49 +195,82 @@ Fall tumble(const Pose& stance) {
             .feet({hip + Vec2{-30, -112}, 70}, {hip + Vec2{44, -108}, 40})
             .spun(-degrees);
     };
-    const Pose onTheShoulders = flung({-14, 116}, 136).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
+    // It rolls back over the shoulders as far as the legs will go, and rocks down on to the back.
+    const Pose onTheShoulders = flung({0, 96}, 100).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
     return {byFrames(landingOnTheBack({{1, reeling(stance)},
-                                       {2, flung({6, 150}, 40)},
-                                       {3, flung({20, 168}, 92)},
-                                       {4, flung({10, 150}, 132).arms({10, 40, Open}, {30, 60, Open})},
+                                       {2, flung({2, 146}, 26)},
+                                       {3, flung({6, 150}, 52)},
+                                       {4, flung({6, 136}, 76).arms({10, 40, Open}, {30, 60, Open})},
                                        {5, onTheShoulders.dusty(0.1)}})),
             kipUp(stance)};
 }
 
 Fall collapse(const Pose& stance) {
+    // It sinks where it stands, and lies back from there.
+    constexpr Vec2 WHERE_IT_SITS{-44, 0};
     const Pose folded = winded(stance)
-                            .body({-44, 138}, 50, 26)
-                            .spine(58, 14)
-                            .arms({-40, 50, Open}, {-4, 104, Open})
-                            .feet({{-84, 14}, 40}, {{20, 0}, 10});
-    const Pose buckling = folded.body({-34, 86}, 30, 30)
-                              .spine(36, 4)
-                              .arms({20, 40, Open}, {40, 70, Open})
-                              .feet({{-4, 0}, 20}, {{40, 0}, 10});
-    const Pose sitting = buckling.body({-12, 30}, -6, 32)
-                             .spine(24, -10)
-                             .arms({-10, 30, Open}, {60, 100, Open})
-                             .feet({{76, 10}, -20}, {{110, 0}, -10});
-    return {byFrames(landingOnTheBack({{1, winded(stance)}, {2.5, folded}, {4, buckling}, {5, sitting.dusty(0.1)}})),
-            getUp(stance)};
+                            .body({-40, 104}, 28, 26)
+                            .spine(50, 10)
+                            .arms({-30, 50, Open}, {0, 100, Open})
+                            .feet({{-78, 10}, 40}, {{20, 0}, 10});
+    const Pose squatting = folded.body({-32, 56}, -4, 30)
+                               .spine(34, 0)
+                               .arms({20, 50, Open}, {40, 80, Open})
+                               .feet({{-20, 0}, 24}, {{50, 0}, 10});
+    const Pose sitting = squatting.body({-26, 30}, -30, 32)
+                             .spine(24, -12)
+                             .arms({-20, 30, Open}, {60, 100, Open})
+                             .feet({{60, 10}, -20}, {{96, 0}, -10});
+    const Pose tipping = sitting.body({-22, 26}, -62, 30)
+                             .spine(30, -20)
+                             .arms({60, 110, Open}, {90, 130, Open})
+                             .feet({{90, 30}, -30}, {{110, 20}, -20});
+    return {
+        byFrames(landingOnTheBack(
+            {{1, winded(stance)}, {2, folded}, {3, squatting}, {4, sitting}, {5, tipping.dusty(0.1)}}, WHERE_IT_SITS)),
+        getUp(stance, WHERE_IT_SITS)};
 }
 
 Fall topple(const Pose& stance) {
     const auto tilted = [&](double degrees) { return stifflyTilted(stance, degrees); };
-    Fall fall{byFrames(toppling(stance,
-                                {{8, tilted(87).dusty(0.3)}, {9, tilted(83).dusty(0.65)}, {10, tilted(88).dusty(1)}})),
-              {}};
+    Fall fall{
+        byFrames(toppling(stance, {{8, tilted(87).dusty(0.3)}, {9, tilted(74).dusty(0.6)}, {10, tilted(88).dusty(1)}})),
+        {}};
     for (const Key& key : fall.down.keys | std::views::reverse)
         fall.up.keys.push_back({1 - key.at, key.pose.dusty(0).glowing(0.6 * std::sin(radians(180 * key.at)))});
     return fall;
 }
 
-Fall toppleOnToTheHands(const Pose& stance) {
-    const auto tilted = [&](double degrees) { return stifflyTilted(stance, degrees).face(Hurt); };
-    return {byFrames(toppling(stance, {{8, tilted(76).arms({16, 24, Palm}, {26, 34, Palm}).dusty(0.3)},
-                                       {9, tilted(83).arms({4, 90, Palm}, {14, 96, Palm}).dusty(0.65)},
-                                       {10, tilted(88).arms({52, 94, Open}, {62, 98, Open}).face(Out).dusty(1)}})),
-            {}};
+Fall sinkOnToTheBack(const Pose& stance) {
+    // It goes down behind where it stood.
+    constexpr Vec2 WHERE_IT_LIES{-16, 0};
+    const Pose buckling = reeling(stance)
+                              .body(stance.hip + Vec2{-10, -34}, 4, 50)
+                              .spine(14, -10)
+                              .arms({-30, 40, Open}, {50, 110, Open})
+                              .face(Hurt);
+    const Pose onAKnee = kneeling(stance).body({-8, 78}, 18, 40).spine(18, -6).arms({-20, 30, Open}, {30, 80, Open});
+    const Pose sitting =
+        sittingUp().moved(WHERE_IT_LIES).body({-14, 24}, -20, 38).arms({-40, 2, Palm}, {-30, 10, Palm});
+    const Pose onTheHands = sitting.body({-12, 24}, -58, 32).spine(10, -22).arms({-70, -30, Palm}, {-60, -20, Palm});
+    std::vector<Key> keys = landingOnTheBack({{1, blend(stance, reeling(stance), 0.3).face(Fierce)},
+                                              {2, blend(stance, reeling(stance), 0.7).face(Hurt)},
+                                              {3, buckling},
+                                              {4, onAKnee.face(Hurt)},
+                                              {5, sitting.face(Hurt)},
+                                              {6, onTheHands.face(Hurt)}},
+                                             WHERE_IT_LIES);
+    // Lowered from sitting, the legs stay down as the back meets the ground and rebounds; played backwards, the push
+    // from the ground raises a single puff of dust.
+    constexpr double MEETS_THE_GROUND = 7;
+    for (Key& key : keys) {
+        if (key.at == MEETS_THE_GROUND || key.at == MEETS_THE_GROUND + 1)
+            key.pose = key.pose.arms({70, 110, Open}, {96, 130, Open})
+                           .feet({Vec2{138, 34} + WHERE_IT_LIES, -40}, {Vec2{112, 22} + WHERE_IT_LIES, -14});
+        key.pose = key.pose.dusty(key.at == MEETS_THE_GROUND ? 0.45 : 0);
+    }
+    keys.back().pose = keys.back().pose.face(Out);
+    return {byFrames(std::move(keys)), {}};
 }
 
 } // namespace art::fighters

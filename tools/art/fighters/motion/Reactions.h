@@ -28,8 +28,8 @@ Fall tumble(const Pose& stance);
 Fall collapse(const Pose& stance);
 /// Stiff as a statue with crossed arms, and raised again in the same way by no strength of its own.
 Fall topple(const Pose& stance);
-/// The same fall, caught on the hands at the last. Getting up plays it backwards, as a push from the ground, so it has
-/// no motion of its own.
-Fall toppleOnToTheHands(const Pose& stance);
+/// Hips and knees give way: down on one knee, sitting, back on the hands, and flat. Getting up plays it backwards, so
+/// it has no motion of its own, and it reads as a rise: lying, hands down, sitting, a knee, standing.
+Fall sinkOnToTheBack(const Pose& stance);
 
 } // namespace art::fighters

@@ -1,5 +1,8 @@
 #include "tools/art/fighters/motion/Repertoires.h"
 
+#include "code/sheets/FighterFigure.h"
+
+#include "tools/art/fighters/cast/Character.h"
 #include "tools/art/fighters/motion/Blows.h"
 #include "tools/art/fighters/motion/Charges.h"
 #include "tools/art/fighters/motion/Kicks.h"
@@ -7,6 +10,8 @@
 #include "tools/art/fighters/motion/Punches.h"
 #include "tools/art/fighters/motion/Reactions.h"
 #include "tools/art/fighters/motion/SuperMoves.h"
+
+#include <algorithm>
 
 namespace art::fighters {
 namespace {
@@ -22,10 +27,27 @@ struct Bearing {
     Fall (*fall)(const Pose& stance);
 };
 
-Repertoire fighter(const Pose& stance, const Bearing& bearing, Repertoire attacks) {
+/// The gait with the lengths of its cycles worked out from the fighter's walking speed and the timing of its walks.
+Gait paced(zorvane::FighterId id, Gait gait) {
+    const zorvane::FighterFigure& figure = zorvane::fighterFigure(id);
+    const auto sequenceOf = [&](const char* name) -> const platform::SpriteSequence& {
+        return std::ranges::find(figure.animations, name,
+                                 [](const zorvane::FighterAnimation& animation) { return animation.sequence.name; })
+            ->sequence;
+    };
+    const platform::SpriteSequence& forwards = sequenceOf("WALK1");
+    const platform::SpriteSequence& backwards = sequenceOf("WALK2");
+    const double legs = characterOf(id).looks().build.legs;
+    gait.cycleLength = figure.walkSpeed * forwards.time / 1000 / legs;
+    gait.backCycleLength =
+        (backwards.frames == forwards.frames ? -1 : 1) * figure.walkSpeed * backwards.time / 1000 / legs;
+    return gait;
+}
+
+Repertoire fighter(zorvane::FighterId id, const Pose& stance, const Bearing& bearing, Repertoire attacks) {
     const Fall fall = bearing.fall(stance);
     attacks.insert({{"STANCE", idle(stance, bearing.idling)},
-                    {"WALK1", walk(stance, bearing.gait)},
+                    {"WALK1", walk(stance, paced(id, bearing.gait))},
                     {"DIZZY", bearing.flinch(stance)},
                     {"KO", fall.down}});
     if (!fall.up.keys.empty())
@@ -33,9 +55,10 @@ Repertoire fighter(const Pose& stance, const Bearing& bearing, Repertoire attack
     return attacks;
 }
 
-Repertoire hero(const Pose& stance, const Pose& block, const Bearing& bearing, Repertoire attacks) {
+Repertoire hero(zorvane::FighterId id, const Pose& stance, const Pose& block, const Bearing& bearing,
+                Repertoire attacks) {
     attacks.insert({{"BLOCK", {{{0, block.face(Expression::Fierce)}}}}, {"DASHBACKWARD", backDash(stance)}});
-    return fighter(stance, bearing, std::move(attacks));
+    return fighter(id, stance, bearing, std::move(attacks));
 }
 
 Repertoire nigeria() {
@@ -44,16 +67,10 @@ Repertoire nigeria() {
         Pose{}.body({0, 136}, 8, 52).spine(-8, 0).arms({-48, 92}, {34, 128, Blade}).feet({{-52, 0}, 24}, {{70, 0}});
     const Pose block = stance.body({-22, 104}, 14, 40).spine(22, 2).arms({30, 140}, {104, 196, Blade}).heelUp(10);
     const Bearing bearing{.idling = {.bounce = 6, .sway = 14, .armSwing = 12},
-                          .gait = {.cycleLength = 163,
-                                   .backCycleLength = 109,
-                                   .lead = 92,
-                                   .hipHeight = 131,
-                                   .bob = 7,
-                                   .kneeLift = 20,
-                                   .armSwing = 8},
+                          .gait = {.lead = 92, .hipHeight = 131, .bob = 7, .kneeLift = 20, .armSwing = 8},
                           .flinch = twistAway,
                           .fall = sprawlAndKipUp};
-    return hero(stance, block, bearing,
+    return hero(NIGERIA_WEMBARA, stance, block, bearing,
                 {{"PUNCH", cross(stance)},
                  {"KICK", roundhouse(stance)},
                  {"DASHFOREWARD", flyingPunch(stance)},
@@ -68,17 +85,10 @@ Repertoire ghana() {
         Pose{}.body({0, 136}, 9, 50).spine(10, -2).arms({-22, 70}, {14, 134}).feet({{-62, 0}}, {{86, 0}});
     const Pose block = stance.body({-6, 116}, 20, 14).spine(26, 6).arms({62, 136}, {84, 190});
     const Bearing bearing{.idling = {.bounce = 6, .sway = 3, .armSwing = 9},
-                          .gait = {.cycleLength = 250,
-                                   .backCycleLength = 94,
-                                   .lead = 24,
-                                   .hipHeight = 141,
-                                   .bob = 7,
-                                   .kneeLift = 40,
-                                   .lean = 7,
-                                   .armSwing = 22},
+                          .gait = {.lead = 24, .hipHeight = 141, .bob = 7, .kneeLift = 40, .lean = 7, .armSwing = 22},
                           .flinch = doubleOver,
                           .fall = sprawl};
-    return hero(stance, block, bearing,
+    return hero(GHANA_TESONA, stance, block, bearing,
                 {{"PUNCH", cross(stance)},
                  {"KICK", pushKick(stance)},
                  {"DASHFOREWARD", headButt(stance)},
@@ -94,12 +104,11 @@ Repertoire kenya() {
     const Pose stance = Pose{}.body({0, 149}, 3, 46).arms({-12, 100}, {24, 138, Blade}).feet({{-42, 0}, 14}, {{60, 0}});
     const Pose block =
         stance.body({-24, 154}, 2, 30).spine(26, 6).arms({50, 156}, {70, 176, Blade}).farLeg({{36, 78}, 60});
-    const Bearing bearing{
-        .idling = {.bounce = 6, .sway = 2, .heelLift = 16},
-        .gait = {.cycleLength = 222, .backCycleLength = 103, .hipHeight = 145, .kneeLift = 36, .armSwing = 24},
-        .flinch = recoil,
-        .fall = sprawl};
-    return hero(stance, block, bearing,
+    const Bearing bearing{.idling = {.bounce = 6, .sway = 2, .heelLift = 16},
+                          .gait = {.hipHeight = 145, .kneeLift = 36, .armSwing = 24},
+                          .flinch = recoil,
+                          .fall = sprawl};
+    return hero(KENYA_LORUN_VARUTE, stance, block, bearing,
                 {{"PUNCH", oneTwo(jab(stance), cross(stance))},
                  {"KICK", pushKick(stance)},
                  {"DASHFOREWARD", spearLeap(stance)},
@@ -114,16 +123,10 @@ Repertoire egypt() {
         Pose{}.body({0, 147}, 0, 56).spine(-8, 1).arms({-30, 74, Blade}, {36, 158, Blade}).feet({{-44, 0}}, {{64, 0}});
     const Pose block = stance.body({-12, 138}, -2, 12).spine(8, 8).arms({60, 140, Blade}, {84, 196, Blade});
     const Bearing bearing{.idling = {.bounce = 3, .sway = 5, .armSwing = 9},
-                          .gait = {.cycleLength = 190,
-                                   .backCycleLength = 126,
-                                   .lead = 84,
-                                   .hipHeight = 137,
-                                   .kneeLift = 14,
-                                   .lean = 2,
-                                   .armSwing = 6},
+                          .gait = {.lead = 84, .hipHeight = 137, .kneeLift = 14, .lean = 2, .armSwing = 6},
                           .flinch = twistAway,
-                          .fall = toppleOnToTheHands};
-    return hero(stance, block, bearing,
+                          .fall = sinkOnToTheBack};
+    return hero(EGYPT_SEKHORA, stance, block, bearing,
                 {{"PUNCH", spearHand(stance)},
                  {"KICK", leadKick(stance)},
                  {"SLIDE", slide(stance)},
@@ -138,16 +141,10 @@ Repertoire southAfrica() {
         Pose{}.body({0, 148}, 8, 44).spine(12, 0).arms({2, 126}, {32, 150}).feet({{-48, 0}, 30}, {{62, 0}, 10});
     const Pose block = stance.body({-10, 130}, 8, 22).spine(28, 10).arms({58, 160}, {78, 172});
     const Bearing bearing{.idling = {.bounce = 5, .bouncesPerLoop = 2, .sway = 8, .heelLift = 16},
-                          .gait = {.cycleLength = 192,
-                                   .backCycleLength = 77,
-                                   .lead = 88,
-                                   .hipHeight = 138,
-                                   .bob = 8,
-                                   .kneeLift = 24,
-                                   .armSwing = 7},
+                          .gait = {.lead = 88, .hipHeight = 138, .bob = 8, .kneeLift = 24, .armSwing = 7},
                           .flinch = recoil,
                           .fall = tumble};
-    return hero(stance, block, bearing,
+    return hero(SOUTH_AFRICA_TUVO, stance, block, bearing,
                 {{"PUNCH", jab(stance)},
                  {"KICK", roundhouse(stance)},
                  {"DASHFOREWARD", flyingKnee(stance)},
@@ -165,12 +162,11 @@ Repertoire ethiopia() {
                            .arms({30, 120, Palm}, {62, 118, Palm})
                            .glowing(0.5)
                            .blown({-2, 0.6});
-    const Bearing bearing{
-        .idling = {.bounce = 4, .sway = 5, .armSwing = 10},
-        .gait = {.cycleLength = 374, .backCycleLength = 112, .hipHeight = 145, .bob = 16, .armSwing = 16},
-        .flinch = twistAway,
-        .fall = collapse};
-    return hero(stance, block, bearing,
+    const Bearing bearing{.idling = {.bounce = 4, .sway = 5, .armSwing = 10},
+                          .gait = {.hipHeight = 145, .bob = 16, .armSwing = 16},
+                          .flinch = twistAway,
+                          .fall = collapse};
+    return hero(ETHOPIA_SAFARI, stance, block, bearing,
                 {{"PUNCH", cross(stance, Palm)},
                  {"KICK", pushKick(stance)},
                  {"DASHFOREWARD", thunderPalms(stance)},
@@ -184,17 +180,10 @@ Repertoire ethiopia() {
 Repertoire zulu() {
     const Pose stance = Pose{}.body({0, 142}, 7, 48).spine(8, 0).arms({-30, 76}, {2, 96}).feet({{-54, 0}}, {{72, 0}});
     const Bearing bearing{.idling = {},
-                          .gait = {.cycleLength = 200,
-                                   .backCycleLength = 75,
-                                   .lead = 80,
-                                   .hipHeight = 134,
-                                   .bob = 7,
-                                   .kneeLift = 34,
-                                   .lean = 6,
-                                   .armSwing = 9},
+                          .gait = {.lead = 80, .hipHeight = 134, .bob = 7, .kneeLift = 34, .lean = 6, .armSwing = 9},
                           .flinch = recoil,
                           .fall = sprawl};
-    return fighter(stance, bearing,
+    return fighter(ZULU_WARRIOR, stance, bearing,
                    {{"PUNCH", telegraphed(haymaker(stance))},
                     {"KICK", telegraphed(pushKick(stance), 30)},
                     {"JUMPKICK", flyingKick(stance)}});
@@ -202,24 +191,21 @@ Repertoire zulu() {
 
 Repertoire ashanti() {
     const Pose stance = Pose{}.body({0, 138}, 12, 42).spine(12, -4).arms({0, 108}, {22, 136}).nearLeg({{-54, 0}});
-    const Bearing bearing{
-        .idling = {.sway = 7},
-        .gait = {.cycleLength = 273, .backCycleLength = 273, .hipHeight = 144, .bob = 6, .lean = 6, .armSwing = 22},
-        .flinch = doubleOver,
-        .fall = collapse};
-    return fighter(stance, bearing,
+    const Bearing bearing{.idling = {.sway = 7},
+                          .gait = {.hipHeight = 144, .bob = 6, .lean = 6, .armSwing = 22},
+                          .flinch = doubleOver,
+                          .fall = collapse};
+    return fighter(ASHANTI_WARRIOR, stance, bearing,
                    {{"PUNCH", telegraphed(stampingPunch(stance))}, {"KICK", telegraphed(leadKick(stance))}});
 }
 
 Repertoire masai() {
     const Pose stance = Pose{}.body({0, 148}, 9, 44).arms({-26, 92}, {16, 122}).feet({{-46, 0}, 22}, {{60, 0}});
-    const Bearing bearing{
-        .idling = {.bounce = 6, .bouncesPerLoop = 2, .heelLift = 20},
-        .gait =
-            {.cycleLength = 222, .backCycleLength = -222, .hipHeight = 152, .bob = 18, .kneeLift = 44, .armSwing = 26},
-        .flinch = twistAway,
-        .fall = tumble};
-    return fighter(stance, bearing,
+    const Bearing bearing{.idling = {.bounce = 6, .bouncesPerLoop = 2, .heelLift = 20},
+                          .gait = {.hipHeight = 152, .bob = 18, .kneeLift = 44, .armSwing = 26},
+                          .flinch = twistAway,
+                          .fall = tumble};
+    return fighter(MASAI_WARRIOR, stance, bearing,
                    {{"PUNCH", telegraphed(spearHand(stance))}, {"KICK", telegraphed(roundhouse(stance), 30)}});
 }
 
@@ -230,16 +216,11 @@ Repertoire mummy() {
                             .arms({24, 70, Open}, {40, 92, Open})
                             .feet({{-40, 0}, 34}, {{48, 0}});
     const Bearing bearing{.idling = {.bounce = 3, .sway = 9, .armSwing = 10},
-                          .gait = {.cycleLength = 235,
-                                   .backCycleLength = 314,
-                                   .lead = 30,
-                                   .hipHeight = 135,
-                                   .kneeLift = 18,
-                                   .armSwing = 8,
-                                   .lurch = 8},
+                          .gait = {.lead = 30, .hipHeight = 135, .kneeLift = 18, .armSwing = 8, .lurch = 8},
                           .flinch = doubleOver,
                           .fall = topple};
-    return fighter(stance, bearing, {{"PUNCH", telegraphed(claw(stance))}, {"KICK", telegraphed(punt(stance), 24)}});
+    return fighter(MUMMY_WARRIOR, stance, bearing,
+                   {{"PUNCH", telegraphed(claw(stance))}, {"KICK", telegraphed(punt(stance), 24)}});
 }
 
 Repertoire naijaNinja() {
@@ -249,16 +230,11 @@ Repertoire naijaNinja() {
                             .arms({-64, 50, Blade}, {30, 142, Blade})
                             .feet({{-70, 0}, 20}, {{84, 0}});
     const Bearing bearing{.idling = {.sway = 10},
-                          .gait = {.cycleLength = 240,
-                                   .backCycleLength = 320,
-                                   .lead = 20,
-                                   .hipHeight = 120,
-                                   .bob = 3,
-                                   .kneeLift = 34,
-                                   .lean = 12},
+                          .gait = {.lead = 20, .hipHeight = 120, .bob = 3, .kneeLift = 34, .lean = 12},
                           .flinch = recoil,
                           .fall = sprawlAndKipUp};
-    return fighter(stance, bearing, {{"PUNCH", telegraphed(chop(stance))}, {"KICK", telegraphed(craneKick(stance))}});
+    return fighter(NAIJA_NINJA_WARRIOR, stance, bearing,
+                   {{"PUNCH", telegraphed(chop(stance))}, {"KICK", telegraphed(craneKick(stance))}});
 }
 
 } // namespace
