@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/SheetLayout.h"
-
 #include "platform/WorkQueue.h"
 
 #include <array>
