@@ -3,10 +3,10 @@
 // started is dropped, so that quitting never waits for work that nobody will use.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
+#include <semaphore>
 #include <stop_token>
 #include <thread>
 #include <type_traits>
@@ -39,12 +39,15 @@ private:
     using Job = std::packaged_task<void(std::stop_token)>;
 
     void push(Job job);
-    void work(std::stop_token stop);
+    void work();
 
     int _mThreadCount;
+    std::stop_source _mQuitting;
     std::mutex _mMutex;
-    std::condition_variable_any _mHasJobs;
     std::deque<Job> _mJobs;
+    /// One for each job, and one for each thread as the queue goes. Unlike a condition variable, it never makes the
+    /// thread that queues work wait for a worker to be given a processor.
+    std::counting_semaphore<> _mWakeUps{0};
     std::vector<std::jthread> _mThreads;
 };
 
