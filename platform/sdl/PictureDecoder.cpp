@@ -1,7 +1,5 @@
 #include "platform/sdl/PictureDecoder.h"
 
-#include <malloc.h>
-
 namespace platform {
 
 namespace {
@@ -10,12 +8,9 @@ constexpr int WORKER_COUNT = 3;
 
 } // namespace
 
-PictureDecoder::PictureDecoder() : _mWorkers(WORKER_COUNT) {
-#ifdef M_ARENA_MAX
-    // With one heap for all threads, textures reuse the memory of the bitmaps that they were made from.
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
+// The workers keep heaps of their own, as each thread does by default. Were they to share the heap of the thread that
+// draws, it would wait for the lock on it whenever a busy machine stopped a worker that held it.
+PictureDecoder::PictureDecoder() : _mWorkers(WORKER_COUNT) {}
 
 std::future<DecodedPicture> PictureDecoder::decode(std::weak_ptr<const std::string> png) {
     return _mWorkers.run([wanted = std::move(png)](std::stop_token stop) -> DecodedPicture {
