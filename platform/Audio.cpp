@@ -20,31 +20,8 @@ SoundPtr Audio::loadSound(const std::string& file) {
 }
 
 void Audio::keepDecoded(const std::string& file) {
-    if (_mKept.contains(file))
-        return;
-    std::packaged_task<SoundPtr()> decoding(_mMixer.soundDecoder(file));
-    _mKept.emplace(file, decoding.get_future().share());
-    {
-        const std::scoped_lock lock(_mDecodingMutex);
-        _mDecoding.push_back(std::move(decoding));
-    }
-    _mHasDecoding.notify_one();
-    if (!_mDecoder.joinable())
-        _mDecoder = std::jthread([this](std::stop_token stop) { decodeKeptSounds(stop); });
-}
-
-void Audio::decodeKeptSounds(std::stop_token stop) {
-    for (;;) {
-        std::packaged_task<SoundPtr()> decoding;
-        {
-            std::unique_lock lock(_mDecodingMutex);
-            if (!_mHasDecoding.wait(lock, stop, [this] { return !_mDecoding.empty(); }))
-                return;
-            decoding = std::move(_mDecoding.front());
-            _mDecoding.pop_front();
-        }
-        decoding();
-    }
+    if (!_mKept.contains(file))
+        _mKept.emplace(file, _mDecoder.run(_mMixer.soundDecoder(file)).share());
 }
 
 SoundPtr Audio::loadStream(const std::string& file) {

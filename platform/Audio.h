@@ -2,16 +2,13 @@
 #pragma once
 
 #include "platform/SheetLayout.h"
+#include "platform/WorkQueue.h"
 
 #include <array>
-#include <condition_variable>
-#include <deque>
 #include <future>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace platform {
 
@@ -65,7 +62,6 @@ private:
     static bool isChannel(int channel) { return channel >= 1 && channel <= CHANNEL_COUNT; }
     int freeChannel() const;
     SoundPtr reportIfLost(SoundPtr sound, const std::string& file);
-    void decodeKeptSounds(std::stop_token stop);
 
     Mixer& _mMixer;
     LostAssets& _mLostAssets;
@@ -73,11 +69,8 @@ private:
     int _mReservedCount = 0;
 
     std::map<std::string, std::shared_future<SoundPtr>, std::less<>> _mKept;
-    std::mutex _mDecodingMutex;
-    std::condition_variable_any _mHasDecoding;
-    std::deque<std::packaged_task<SoundPtr()>> _mDecoding;
-    /// Last, so that it has stopped before the rest goes.
-    std::jthread _mDecoder;
+    /// Last, so that it has stopped before the rest goes. Sounds that it has not begun are dropped on quitting.
+    WorkQueue _mDecoder;
 };
 
 } // namespace platform

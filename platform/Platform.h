@@ -39,6 +39,7 @@ public:
     Files& files() { return _mFiles; }
     Ads& ads() { return _mDevices.ads; }
     Console& console() { return _mDevices.console; }
+    LostAssets& lostAssets() { return _mLostAssets; }
 
     /// While off, the screen neither dims nor locks for want of touches.
     void setIdleTimer(bool on) { _mIsIdleTimerOn = on; }

@@ -19,10 +19,18 @@ struct Rgba {
     friend auto operator<=>(const Rgba&, const Rgba&) = default;
 };
 
+/// The layout of the window's surface, so that the software renderer copies pixels without converting them.
+inline constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+/// A pixel in the layout of `TEXTURE_FORMAT`.
+constexpr Uint32 toTexel(Rgba pixel) {
+    return Uint32{pixel.a} << 24 | Uint32{pixel.r} << 16 | Uint32{pixel.g} << 8 | Uint32{pixel.b};
+}
+
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<Rgba> pixels; ///< Row by row.
+    std::vector<Uint32> pixels; ///< Row by row, made by `toTexel`, so that uploading them converts nothing.
 
     TexturePtr upload(SDL_Renderer& renderer) const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace platform {
 
@@ -156,7 +157,8 @@ private:
         Bitmap bitmap{box.width(), box.height()};
         bitmap.pixels.reserve(static_cast<std::size_t>(box.area()));
         for (int y = box.top; y < box.bottom; ++y)
-            bitmap.pixels.insert(bitmap.pixels.end(), pixelRow(y) + box.left, pixelRow(y) + box.right);
+            std::ranges::transform(pixelRow(y) + box.left, pixelRow(y) + box.right, std::back_inserter(bitmap.pixels),
+                                   toTexel);
         return bitmap;
     }
 

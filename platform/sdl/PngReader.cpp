@@ -30,13 +30,44 @@ void supplyBytes(png_structp png, png_bytep target, std::size_t count) {
     unread.remove_prefix(unread.copy(reinterpret_cast<char*>(target), count));
 }
 
-/// The chunk is a header with its type in front.
-bool hasPlausibleSize(std::string_view header) {
-    if (header.size() < 3 * FIELD_SIZE)
+/// The header's fields, after its type.
+enum HeaderField : std::size_t {
+    WIDTH = FIELD_SIZE,
+    HEIGHT = 2 * FIELD_SIZE,
+    BIT_DEPTH = 3 * FIELD_SIZE,
+    COLOUR_TYPE,
+    COMPRESSION,
+    FILTERING,
+    INTERLACING,
+    HEADER_SIZE
+};
+
+bool isKnownFormat(int colourType, int depth) {
+    switch (colourType) {
+    case PNG_COLOR_TYPE_GRAY:
+        return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case PNG_COLOR_TYPE_PALETTE:
+        return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case PNG_COLOR_TYPE_RGB:
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+        return depth == 8 || depth == 16;
+    default:
         return false;
-    const png_uint_32 width = readBigEndian(header.substr(FIELD_SIZE));
-    const png_uint_32 height = readBigEndian(header.substr(2 * FIELD_SIZE));
-    return width > 0 && height > 0 && width <= LONGEST_SIDE && height <= LONGEST_SIDE;
+    }
+}
+
+/// The chunk is a header with its type in front. What the decoder would refuse at once is refused here, so that
+/// only damage among the pixels is left to be found as they are decoded.
+bool isPlausibleHeader(std::string_view header) {
+    if (header.size() != HEADER_SIZE)
+        return false;
+    const png_uint_32 width = readBigEndian(header.substr(WIDTH));
+    const png_uint_32 height = readBigEndian(header.substr(HEIGHT));
+    const auto field = [&](HeaderField name) { return static_cast<unsigned char>(header[name]); };
+    return width > 0 && height > 0 && width <= LONGEST_SIDE && height <= LONGEST_SIDE &&
+           isKnownFormat(field(COLOUR_TYPE), field(BIT_DEPTH)) && field(COMPRESSION) == PNG_COMPRESSION_TYPE_BASE &&
+           field(FILTERING) == PNG_FILTER_TYPE_BASE && field(INTERLACING) == PNG_INTERLACE_NONE;
 }
 
 } // namespace
@@ -55,7 +86,7 @@ bool isIntactPng(std::string_view bytes) {
         if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) != readBigEndian(bytes))
             return false;
         // The header is the first chunk, so a picture too large to be real is refused before any of it is decoded.
-        if (chunk.starts_with("IHDR") && (chunk.back() != PNG_INTERLACE_NONE || !hasPlausibleSize(chunk)))
+        if (chunk.starts_with("IHDR") && !isPlausibleHeader(chunk))
             return false;
         if (chunk.starts_with("IEND"))
             return hasPixels;

@@ -12,7 +12,8 @@ struct png_info_def;
 
 namespace platform {
 
-/// Whether the bytes are a whole PNG, not interlaced, with every checksum right. Far quicker than decoding them.
+/// Whether the bytes are a whole PNG, not interlaced, with every checksum right and a header that the reader takes. Far
+/// quicker than decoding them, which alone finds damage among the pixels.
 bool isIntactPng(std::string_view bytes);
 
 struct CorruptPng : std::exception {};

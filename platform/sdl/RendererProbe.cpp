@@ -3,12 +3,83 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <exception>
+#include <thread>
+#include <utility>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// How often a child that has closed its end of the pipe is looked at until it has gone.
+constexpr std::chrono::milliseconds REAPING_STEP{2};
+/// For a child that has been killed to go. One that will not, stuck in its driver, is left.
+constexpr std::chrono::milliseconds KILLING_GRACE{500};
+
+/// What a parent holds, such as the lock on its documents folder, would otherwise last as long as the child.
+void closeAllFilesBut(int kept) {
+    constexpr int FIRST_AFTER_STANDARD_STREAMS = 3;
+    if (kept > FIRST_AFTER_STANDARD_STREAMS)
+        close_range(FIRST_AFTER_STANDARD_STREAMS, static_cast<unsigned>(kept) - 1, 0);
+    close_range(static_cast<unsigned>(std::max(kept + 1, FIRST_AFTER_STANDARD_STREAMS)), ~0U, 0);
+}
+
+void writeAll(int file, const std::string& said) {
+    for (std::size_t written = 0; written < said.size();) {
+        const ssize_t step = write(file, said.data() + written, said.size() - written);
+        if (step <= 0)
+            return;
+        written += static_cast<std::size_t>(step);
+    }
+}
+
+int millisecondsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+/// Until the child closes its end, which it does as it exits. False when the deadline comes first.
+bool readToEnd(int pipe, Clock::time_point deadline, std::string& said) {
+    std::array<char, 256> buffer{};
+    for (;;) {
+        pollfd waiting{.fd = pipe, .events = POLLIN, .revents = 0};
+        const int ready = poll(&waiting, 1, millisecondsUntil(deadline));
+        if (ready == 0)
+            return false;
+        const ssize_t got = ready < 0 ? -1 : read(pipe, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        said.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+}
+
+enum class Ending { Succeeded, Failed, StillRunning };
+
+Ending endingBy(pid_t child, Clock::time_point deadline) {
+    for (;;) {
+        int status = 0;
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ending::Succeeded : Ending::Failed;
+        if (ended < 0 && errno != EINTR)
+            return Ending::Failed;
+        if (Clock::now() >= deadline)
+            return Ending::StillRunning;
+        std::this_thread::sleep_for(REAPING_STEP);
+    }
+}
+
+} // namespace
 
 RendererProbe::RendererProbe(const std::function<std::string()>& ask) {
     std::array<int, 2> ends{};
@@ -16,15 +87,9 @@ RendererProbe::RendererProbe(const std::function<std::string()>& ask) {
         return;
     _mPid = fork();
     if (_mPid == 0) {
-        close(ends[0]);
+        closeAllFilesBut(ends[1]);
         try {
-            const std::string said = ask();
-            for (std::size_t written = 0; written < said.size();) {
-                const ssize_t step = write(ends[1], said.data() + written, said.size() - written);
-                if (step <= 0)
-                    break;
-                written += static_cast<std::size_t>(step);
-            }
+            writeAll(ends[1], ask());
         } catch (const std::exception&) {
         }
         // Nothing of this process's own may run in the child: no destructors, no handlers at exit.
@@ -42,22 +107,19 @@ RendererProbe::~RendererProbe() {
 }
 
 std::string RendererProbe::answer() {
+    if (_mPid <= 0)
+        return "";
+    const Clock::time_point deadline = Clock::now() + PATIENCE;
     std::string said;
-    if (_mPipe >= 0) {
-        std::array<char, 256> buffer{};
-        for (ssize_t got = 0; (got = read(_mPipe, buffer.data(), buffer.size())) > 0;)
-            said.append(buffer.data(), static_cast<std::size_t>(got));
-        close(_mPipe);
-        _mPipe = -1;
+    const bool isWhole = readToEnd(_mPipe, deadline, said);
+    close(std::exchange(_mPipe, -1));
+    const pid_t child = std::exchange(_mPid, -1);
+    const Ending ending = endingBy(child, deadline);
+    if (ending == Ending::StillRunning) {
+        kill(child, SIGKILL);
+        endingBy(child, Clock::now() + KILLING_GRACE);
     }
-    if (_mPid > 0) {
-        int status = 0;
-        waitpid(_mPid, &status, 0);
-        _mPid = -1;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            said.clear();
-    }
-    return said;
+    return isWhole && ending == Ending::Succeeded ? said : "";
 }
 
 bool hasGraphicsDevice(const std::filesystem::path& devices) {

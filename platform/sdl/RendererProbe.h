@@ -1,7 +1,9 @@
 // Asks a question of the graphics driver in a process of its own, so that loading the driver costs this process
-// neither memory nor time. The child is forked at once and answers through a pipe.
+// neither memory nor time, and a driver that hangs cannot hang it. The child is forked at once and answers through a
+// pipe.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,13 +12,17 @@ namespace platform {
 
 class RendererProbe {
 public:
-    /// `ask` runs in the child, which shares nothing with this process afterwards. Fork before starting threads.
+    /// The longest that `answer` waits for the child, which is then ended.
+    static constexpr std::chrono::milliseconds PATIENCE{2000};
+
+    /// `ask` runs in the child, which shares nothing with this process afterwards, not even an open file. Fork before
+    /// starting threads.
     explicit RendererProbe(const std::function<std::string()>& ask);
     ~RendererProbe();
     RendererProbe(const RendererProbe&) = delete;
     RendererProbe& operator=(const RendererProbe&) = delete;
 
-    /// Waits for the child. Empty when it could not be started, failed or died.
+    /// Waits for the child. Empty when it could not be started, failed, died or took too long.
     std::string answer();
 
 private:

@@ -42,6 +42,8 @@ Window& SdlGraphics::window() {
 }
 
 std::shared_ptr<Picture> SdlGraphics::loadPicture(const std::string& file) {
+    if (_mDamaged.contains(file))
+        return nullptr;
     if (auto loaded = _mPictures[file].lock())
         return loaded;
     std::string png = _mAssets.read(file);
@@ -68,7 +70,7 @@ void SdlGraphics::draw(Platform& platform) {
 
     _mDrawList.begin(PixelBox::within(painted).clippedTo(PixelBox::within({0, 0, screen.x, screen.y})));
     platform.draw(*this);
-    uploadDecodedPictures();
+    uploadDecodedPictures(platform.lostAssets());
     _mDrawList.draw(_mWindow->renderer(), _mCounters);
     _mTexts->endFrame();
 }
@@ -80,7 +82,7 @@ void SdlGraphics::noteLoadedPictures(bool isFirstFrame) {
     _mLoadedSinceDrawing.clear();
 }
 
-void SdlGraphics::uploadDecodedPictures() {
+void SdlGraphics::uploadDecodedPictures(LostAssets& lostAssets) {
     _mCounters.picturesPending = 0;
     _mCounters.pictureBytes = 0;
     std::int64_t budget = UPLOAD_PER_FRAME;
@@ -91,6 +93,8 @@ void SdlGraphics::uploadDecodedPictures() {
         } else if (picture) {
             budget -= picture->uploadSome(_mWindow->renderer(), std::max<std::int64_t>(budget, 0));
             _mCounters.pictureBytes += picture->textureBytes();
+            if (picture->isDamaged() && _mDamaged.insert(file).second)
+                lostAssets.report(file);
         }
     }
 }

@@ -10,9 +10,11 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace platform {
 
+class LostAssets;
 class Platform;
 
 class SdlGraphics final : public Graphics, private Canvas {
@@ -36,7 +38,8 @@ private:
     void drawRectangle(Vec2 size, const Paint& paint) override;
     void drawText(const std::string& row, const TextStyle& style, const Paint& paint) override;
 
-    void uploadDecodedPictures();
+    /// Reports each picture whose data turns out to be damaged, which is then met as if its file were.
+    void uploadDecodedPictures(LostAssets& lostAssets);
     void noteLoadedPictures(bool isFirstFrame);
 
     double _mSideBleed;
@@ -50,6 +53,7 @@ private:
     std::optional<Window> _mWindow;
     std::optional<TextCache> _mTexts;
     std::map<std::string, std::weak_ptr<SdlPicture>> _mPictures;
+    std::set<std::string, std::less<>> _mDamaged;
     std::vector<std::weak_ptr<SdlPicture>> _mLoadedSinceDrawing;
     std::optional<std::int64_t> _mTick; ///< Of the frame being drawn, once one has been.
     DrawList _mDrawList;

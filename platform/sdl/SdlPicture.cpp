@@ -40,8 +40,7 @@ Bounds pixelCentres(const PixelBox& box) {
 } // namespace
 
 SdlPicture::SdlPicture(std::string png, const std::string& file, PictureDecoder& decoder)
-    : _mFile(file), _mPng(std::make_shared<const std::string>(std::move(png))), _mDecoded(decoder.decode(_mPng, file)) {
-}
+    : _mFile(file), _mPng(std::make_shared<const std::string>(std::move(png))), _mDecoded(decoder.decode(_mPng)) {}
 
 bool SdlPicture::isPending() const {
     return _mDecoded.valid() && _mDecoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
@@ -53,7 +52,9 @@ void SdlPicture::upload(SDL_Renderer& renderer) {
 
 std::int64_t SdlPicture::uploadSome(SDL_Renderer& renderer, std::int64_t bytes) {
     if (_mDecoded.valid()) {
-        _mIslands = _mDecoded.get();
+        DecodedPicture decoded = _mDecoded.get();
+        _mIslands = std::move(decoded.islands);
+        _mIsDamaged = decoded.isDamaged;
         _mPng.reset();
     }
     std::int64_t sent = 0;

@@ -22,6 +22,8 @@ public:
     /// many bytes went.
     std::int64_t uploadSome(SDL_Renderer& renderer, std::int64_t bytes);
     std::int64_t textureBytes() const;
+    /// Once it has been uploaded: whether its data could not be decoded, so that it shows nothing.
+    bool isDamaged() const { return _mIsDamaged; }
     const std::string& file() const { return _mFile; }
 
     /// None for a picture loaded before the first frame was drawn.
@@ -43,12 +45,13 @@ private:
 
     std::string _mFile;
     std::shared_ptr<const std::string> _mPng;
-    std::future<std::vector<Island>> _mDecoded;
+    std::future<DecodedPicture> _mDecoded;
     std::vector<Island> _mIslands;
     std::vector<TexturePtr> _mTextures;
     std::vector<TexturePtr> _mTurned; ///< Of the islands at the same places, as far as they have been needed.
     std::optional<std::int64_t> _mLoadedAt;
     bool _mHasBeenShown = false;
+    bool _mIsDamaged = false;
 };
 
 } // namespace platform

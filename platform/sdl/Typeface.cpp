@@ -90,14 +90,14 @@ Mask thickened(const Mask& letters, const PixelBox& inked, double radius) {
 
 /// Clear pixels are coloured too, so that filtering mixes in no fringe.
 Bitmap colourIn(const Mask& letters, const Mask& shape, Rgba fill, Rgba outline) {
-    Bitmap bitmap{letters.box.width(), letters.box.height(), std::vector<Rgba>(letters.levels.size())};
+    Bitmap bitmap{letters.box.width(), letters.box.height(), std::vector<Uint32>(letters.levels.size())};
     for (std::size_t index = 0; index < letters.levels.size(); ++index) {
         const int share = letters.levels[index];
         const auto mix = [share](int under, int over) {
             return static_cast<std::uint8_t>(under + (over - under) * share / FULL);
         };
-        bitmap.pixels[index] = {mix(outline.r, fill.r), mix(outline.g, fill.g), mix(outline.b, fill.b),
-                                shape.levels[index]};
+        bitmap.pixels[index] =
+            toTexel({mix(outline.r, fill.r), mix(outline.g, fill.g), mix(outline.b, fill.b), shape.levels[index]});
     }
     return bitmap;
 }

@@ -1,13 +1,41 @@
+#include "platform/Files.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/Window.h"
+#include "tests/support/ExpectError.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// A driver that never answers, once it has written down its process in `file`.
+std::function<std::string()> hangingAfterNoting(const std::filesystem::path& file) {
+    return [file] {
+        std::ofstream(file.string() + ".draft") << getpid();
+        std::filesystem::rename(file.string() + ".draft", file);
+        for (;;)
+            pause();
+        return std::string();
+    };
+}
+
+pid_t processNotedIn(const std::filesystem::path& file) {
+    for (int tries = 0; tries < 6000 && !std::filesystem::exists(file); ++tries)
+        std::this_thread::sleep_for(10ms);
+    pid_t process = 0;
+    std::ifstream(file) >> process;
+    return process;
+}
 
 TEST(DrawingPathTest, RasterisersThatRunOnTheProcessorAreKnownByTheirRendererStrings) {
     const std::pair<const char*, bool> cases[] = {
@@ -50,6 +78,42 @@ TEST(DrawingPathTest, ProbeAnswersFromAProcessOfItsOwnAndSaysNothingWhenThatDies
         return std::string("never said");
     });
     EXPECT_EQ(died.answer(), "");
+}
+
+TEST(DrawingPathTest, AProbeThatNeverAnswersIsEndedWithinItsPatienceAndTheSoftwarePathIsTaken) {
+    const TemporaryFolder folder;
+    RendererProbe probe(hangingAfterNoting(folder.path() / "probe"));
+    const pid_t child = processNotedIn(folder.path() / "probe");
+    ASSERT_GT(child, 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Window::choose({.path = DrawingPath::ForThisMachine}, &probe), DrawingPath::Software);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, RendererProbe::PATIENCE + 10s);
+    // Not even waiting to be reaped.
+    EXPECT_EQ(kill(child, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+}
+
+TEST(DrawingPathTest, AProbesChildHoldsNoLockOfItsParentsSoAKilledGameCanBeStartedAgain) {
+    const TemporaryFolder folder;
+    const std::filesystem::path documents = folder.path() / "documents";
+    const pid_t game = fork();
+    if (game == 0) {
+        const FolderLock onlyCopy(documents);
+        const RendererProbe probe(hangingAfterNoting(folder.path() / "probe"));
+        for (;;)
+            pause();
+    }
+    ASSERT_GT(game, 0);
+    const pid_t child = processNotedIn(folder.path() / "probe");
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    const std::string error = support::errorOf([&] { const FolderLock again(documents); });
+    if (child > 0)
+        kill(child, SIGKILL);
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(error, "(nothing was raised)");
 }
 
 TEST(DrawingPathTest, ThePlayersSettingThenTheDriversAnswerChooseThePath) {

@@ -3,6 +3,7 @@
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/OffscreenHost.h"
 #include "platform/sdl/Sdl.h"
+#include "tests/platform/sdl/PngFiles.h"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -211,6 +212,29 @@ TEST_P(DrawingTest, DamagedFilesGiveNoSheet) {
     }
     EXPECT_EQ(display.loadSheet({"no such file.png"}), nullptr);
     EXPECT_EQ(host.reportedErrors().size(), 2U);
+}
+
+TEST_P(DrawingTest, PicturesDamagedAmongTheirPixelsAreReportedShowNothingAndGiveNoSheetAgain) {
+    add(BLUE_BLOCK, {100, 100});
+    host.draw();
+    const pngs::Header header{.width = 1024, .height = 1024};
+    const std::pair<const char*, std::string> damaged[] = {
+        {"broken.png", pngs::picture(header, "not compressed at all")},
+        {"short.png", pngs::picture(header, pngs::stored(pngs::whiteRows(header, 100)))}};
+    Files files(folder.path());
+    for (const auto& [name, png] : damaged) {
+        ASSERT_FALSE(files.write(name, png));
+        SheetLayout damagedLayout = layout;
+        damagedLayout.file = folder.path() / name;
+        stage.add<Image>(display.loadSheet(damagedLayout), BLUE_BLOCK).setPosition({300, 100});
+        host.draw();
+        EXPECT_THAT(host.pixel(300, 100), Is(BLACK)) << name;
+        EXPECT_EQ(display.loadSheet(damagedLayout), nullptr) << name;
+    }
+    EXPECT_THAT(host.pixel(100, 100), Is(BLUE));
+    EXPECT_THAT(host.reportedErrors(),
+                testing::ElementsAre("Missing or corrupt: " + (folder.path() / "broken.png").string(),
+                                     "Missing or corrupt: " + (folder.path() / "short.png").string()));
 }
 
 TEST_P(DrawingTest, SwashesOverhangTheTextAndTheOutlineSurroundsThem) {

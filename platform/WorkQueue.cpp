@@ -1,0 +1,41 @@
+#include "platform/WorkQueue.h"
+
+namespace platform {
+
+WorkQueue::~WorkQueue() {
+    {
+        const std::scoped_lock lock(_mMutex);
+        _mQuitting.request_stop();
+    }
+    _mWakeUps.release(static_cast<std::ptrdiff_t>(_mThreads.size()));
+    _mThreads.clear();
+}
+
+void WorkQueue::push(Job job) {
+    {
+        const std::scoped_lock lock(_mMutex);
+        _mJobs.push_back(std::move(job));
+        if (_mThreads.empty())
+            for (int thread = 0; thread < _mThreadCount; ++thread)
+                _mThreads.emplace_back([this] { work(); });
+    }
+    _mWakeUps.release();
+}
+
+void WorkQueue::work() {
+    for (;;) {
+        _mWakeUps.acquire();
+        Job job;
+        {
+            const std::scoped_lock lock(_mMutex);
+            // Work that is still queued once the queue is going is dropped.
+            if (_mQuitting.stop_requested())
+                return;
+            job = std::move(_mJobs.front());
+            _mJobs.pop_front();
+        }
+        job(_mQuitting.get_token());
+    }
+}
+
+} // namespace platform

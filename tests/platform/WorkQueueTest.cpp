@@ -1,0 +1,47 @@
+#include "platform/WorkQueue.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+TEST(WorkQueueTest, WorkIsDoneInTurnAndItsResultsAndFailuresReachTheFutures) {
+    WorkQueue queue;
+    std::vector<int> done;
+    std::future<int> first = queue.run([&] { return done.push_back(1), 10; });
+    std::future<void> failed = queue.run([&] {
+        done.push_back(2);
+        throw std::runtime_error("no such sound");
+    });
+    std::future<int> last = queue.run([&] { return done.push_back(3), 30; });
+    EXPECT_EQ(first.get() + last.get(), 40);
+    EXPECT_THROW(failed.get(), std::runtime_error);
+    EXPECT_THAT(done, testing::ElementsAre(1, 2, 3));
+}
+
+TEST(WorkQueueTest, QuittingStopsWhatRunsAndDropsWhatHasNotStarted) {
+    auto queue = std::make_unique<WorkQueue>();
+    std::promise<void> started;
+    std::future<bool> running = queue->run([&](std::stop_token stop) {
+        started.set_value();
+        std::mutex mutex;
+        std::condition_variable_any never;
+        std::unique_lock lock(mutex);
+        never.wait(lock, stop, [] { return false; });
+        return stop.stop_requested();
+    });
+    bool isLateWorkDone = false;
+    std::future<void> late = queue->run([&] { isLateWorkDone = true; });
+    started.get_future().wait();
+
+    queue.reset();
+    EXPECT_TRUE(running.get());
+    EXPECT_FALSE(isLateWorkDone);
+    EXPECT_THROW(late.get(), std::future_error);
+}
+
+} // namespace
+} // namespace platform
