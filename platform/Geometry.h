@@ -1,6 +1,8 @@
 // The small value types that every layer shares. Lengths are content units, x to the right and y downwards.
 #pragma once
 
+#include <iosfwd>
+
 namespace platform {
 
 struct Vec2 {
@@ -13,6 +15,9 @@ struct Vec2 {
     friend constexpr Vec2 operator*(Vec2 v, double factor) { return {v.x * factor, v.y * factor}; }
     friend constexpr bool operator==(Vec2, Vec2) = default;
 };
+
+/// Writes it as "(x, y)", which is how a failed test shows it.
+void PrintTo(Vec2 point, std::ostream* out);
 
 /// An upright rectangle, given by its edges.
 struct Bounds {

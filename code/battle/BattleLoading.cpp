@@ -82,7 +82,7 @@ void Battle::buildPlayer() {
     _mContext.fighters.initialize(_mRecord);
     _mRecord.PlayerFighter =
         _mContext.fighters.CreateGameFighter(_mContext.game.FighterSelection, _mContext.scene, ACTOR_CATEGORY);
-    _mContext.game.comingFighterSheets.clear();
+    _mContext.game.preloader.reach(Moment::PlayerMade);
     _mContext.engine().scroller.setLayerMovementWithCamera(true);
 }
 

@@ -1,6 +1,5 @@
 #include "code/battle/FighterBattleAppState.h"
 
-#include "code/fighters/playable/Playables.h"
 #include "code/shell/SaveFile.h"
 #include "code/shell/ScreenNames.h"
 
@@ -11,22 +10,10 @@ namespace {
 
 constexpr int HIGHEST_UNLOCK_ROLL = 100;
 
-/// Every battle's sounds and every fighter's own, decoded while the game starts, on a thread of their own, and kept
-/// for the run: decoding them as each battle loads would hold up its loading screen's frames. They take a few
-/// mebibytes.
-void keepBattleSoundsDecoded(platform::Audio& audio) {
-    for (const SoundEffect& sound : BATTLE_SOUNDS)
-        audio.keepDecoded(sound.file);
-    for (const SoundEffect& sound : playables::OWN_SOUNDS)
-        audio.keepDecoded(sound.file);
-}
-
 } // namespace
 
 FighterBattleAppState::FighterBattleAppState(GameContext& game, DummyAppState& relay)
-    : ApplicationState(screens::BATTLE), _mGame(game), _mRelay(relay), _mFighters(game.engine) {
-    keepBattleSoundsDecoded(game.platform.audio());
-}
+    : ApplicationState(screens::BATTLE), _mGame(game), _mRelay(relay), _mFighters(game.engine) {}
 
 bool FighterBattleAppState::onLoadState() {
     _mGame.ads.ShowAd(AdProvider::ADMOB, AdType::FULLSCREEN_AD);
@@ -51,6 +38,7 @@ bool FighterBattleAppState::onUnloadState() {
     if (_mBattle->phase() == BattlePhase::RunWon)
         rewardFinishedRun();
     _mBattle.reset();
+    _mGame.preloader.reach(Moment::BattleUnloaded);
 
     GameStatisticsStorage& statistics = _mGame.statistics;
     addToCount(statistics.SavedCollectedCoins, std::exchange(statistics.CoinsCollected, 0));

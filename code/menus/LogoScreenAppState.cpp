@@ -1,7 +1,6 @@
 #include "code/menus/LogoScreenAppState.h"
 
 #include "code/sheets/GlobalSheet.h"
-#include "code/sheets/LoadScreenSheet.h"
 #include "code/shell/AudioChannels.h"
 #include "code/shell/Widgets.h"
 
@@ -31,19 +30,9 @@ void LogoScreenAppState::build() {
 
 void LogoScreenAppState::update() {
     if (!std::exchange(_mIsMenusPrepared, true))
-        prepareMenus();
+        _mGame.preloader.reach(Moment::LogoShown);
     if (_mGame.platform.clock().hasPassed(LOGO_SCREEN_DISPLAY_TIME, _mShowStartTime))
         changeState(screens::START);
-}
-
-// While the logo shows, and not in the frame that builds it, so that the logo comes as soon as it can. Every screen
-// puts up the loading screen's sheet while it builds, and the start and select screens play these sounds: reading
-// and decoding them there would hold up the first frame of those screens.
-void LogoScreenAppState::prepareMenus() {
-    if (!_mGame.residentLoadScreenSheet)
-        _mGame.residentLoadScreenSheet = _mGame.platform.display().loadSheet(LoadScreenSheetOptions);
-    for (const char* sound : {START_SOUND_FILE, FIGHTER_SELECT_SOUND_FILE})
-        audio().keepDecoded(sound);
 }
 
 void LogoScreenAppState::release() {

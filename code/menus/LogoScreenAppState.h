@@ -13,7 +13,6 @@ private:
     void build() override;
     void update() override;
     void release() override;
-    void prepareMenus();
 
     platform::SoundPtr _mVandrelIntro;
     bool _mIsMenusPrepared = false;

@@ -31,6 +31,7 @@ bool MenuScreen::onLoadState() {
 }
 
 bool MenuScreen::onUpdateState() {
+    _mGame.preloader.update();
     if (_mChangeState.empty())
         update();
     if (!_mGame.engine.states.setApplicationState(_mChangeState))

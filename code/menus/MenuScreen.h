@@ -10,9 +10,6 @@
 
 namespace zorvane {
 
-inline constexpr const char* START_SOUND_FILE = "game_assets/sounds/start.ogg";
-inline constexpr const char* FIGHTER_SELECT_SOUND_FILE = "game_assets/sounds/fighterselect.ogg";
-
 class MenuScreen : public vandrel::ApplicationState {
 public:
     bool onLoadState() final;

@@ -43,7 +43,7 @@ void NarrativeAppState::build() {
         auto& narrator = midground().add<platform::Image>(sheet, 1);
         narrator.setAnchor(platform::BOTTOM_LEFT).setPosition(NARRATOR_POSITION).scaleBy(NARRATOR_SCALE);
     }
-    _mGame.comingSheet.reset();
+    _mGame.preloader.reach(Moment::StoryBuilt);
 }
 
 } // namespace zorvane

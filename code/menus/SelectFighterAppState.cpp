@@ -1,6 +1,5 @@
 #include "code/menus/SelectFighterAppState.h"
 
-#include "code/sheets/FighterFigure.h"
 #include "code/sheets/GlobalSheet.h"
 #include "code/shell/AudioChannels.h"
 #include "comvandrelengine/classes/core/FrameStep.h"
@@ -50,9 +49,6 @@ void SelectFighterAppState::update() {
     if (!_mShake)
         return;
     background().setPosition(_mShake(FRAME_STEP));
-    const std::vector<FighterSheet>& sheets = fighterFigure(_mGame.FighterSelection).sheets;
-    if (const std::size_t read = _mGame.comingFighterSheets.size(); read < sheets.size())
-        _mGame.comingFighterSheets.push_back(_mGame.platform.display().loadSheet(*sheets[read].layout));
 }
 
 void SelectFighterAppState::release() {
@@ -68,7 +64,7 @@ void SelectFighterAppState::startFight() {
     audio().stop(musicChannel());
     audio().play(_mStartBattlePress);
     _mShake = GameScroller::cameraShake(5, 20, 1);
-    _mGame.comingFighterSheets.clear();
+    _mGame.preloader.reach(Moment::FightPressed);
     _mVisitTimers.after(SHAKE_TIME, [this] { changeState(screens::BATTLE); });
 }
 

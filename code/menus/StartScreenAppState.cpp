@@ -1,6 +1,5 @@
 #include "code/menus/StartScreenAppState.h"
 
-#include "code/sheets/NarratorSheet.h"
 #include "code/shell/Widgets.h"
 #include "platform/Sprite.h"
 
@@ -94,7 +93,7 @@ void StartScreenAppState::startGame() {
     _mScene.setEnableUI(false);
     audio().stop(musicChannel());
     playStartSound();
-    _mGame.prepareComingSheet(StoryNarratorSheetOptions);
+    _mGame.preloader.reach(Moment::PlayPressed);
 
     const ShakeFunction tremor = GameScroller::cameraShake(10, 50, 1);
     const ShakeFunction sway = GameScroller::cameraShake(20, 5, 1);

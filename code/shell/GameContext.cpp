@@ -1,7 +1,6 @@
 #include "code/shell/GameContext.h"
 
 #include "code/sheets/GlobalSheet.h"
-#include "code/sheets/SelectSheet.h"
 
 namespace zorvane {
 
@@ -25,13 +24,10 @@ GameScenes startEngine(GameEngineCore& engine) {
 
 } // namespace
 
-void GameContext::prepareComingSheet(const ::platform::SheetLayout& layout) {
-    comingSheet = platform.display().loadSheet(layout);
-}
-
 GameContext::GameContext(::platform::Platform& host)
     : platform(host), engine(host), ads(host.ads()), scenes(startEngine(engine)),
-      GlobalSheetIconImageSheet(host.display().loadSheet(GlobalSheetOptions)),
-      residentSelectSheet(host.display().loadSheet(SelectFighterStanceSheetOptions)) {}
+      GlobalSheetIconImageSheet(host.display().loadSheet(GlobalSheetOptions)), preloader(host, FighterSelection) {
+    preloader.reach(Moment::GameMade);
+}
 
 } // namespace zorvane

@@ -35,6 +35,14 @@ int HeadlessHost::soundsDecodedAtOnce() const {
     return _mParts->mixer.decodedAtOnce;
 }
 
+int HeadlessHost::picturesRead() const {
+    return _mParts->losingGraphics.picturesRead;
+}
+
+std::size_t HeadlessHost::picturesHeld() const {
+    return _mParts->losingGraphics.picturesHeld();
+}
+
 Platform& HeadlessHost::platform() {
     return _mParts->platform;
 }

@@ -48,6 +48,11 @@ public:
     const std::vector<PlayedSound>& playedSounds() const;
     /// How many sounds were decoded by the thread that loaded them, since the start.
     int soundsDecodedAtOnce() const;
+    /// How many picture files have been read since the start. A picture that something still holds is shared by
+    /// whatever loads it again, and not read again.
+    int picturesRead() const;
+    /// How many pictures something holds.
+    std::size_t picturesHeld() const;
     /// How often a file whose name ends in `fileName` has been played.
     int timesPlayed(std::string_view fileName) const;
     /// One line for each call: "initialize NETWORK IDENTIFIER", "show KIND X Y" or "hide".

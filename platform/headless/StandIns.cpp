@@ -1,5 +1,6 @@
 #include "platform/headless/StandIns.h"
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 
@@ -40,7 +41,21 @@ double BlindGraphics::measureText(std::string_view row, const std::string&, doub
 }
 
 std::shared_ptr<Picture> LosingGraphics::loadPicture(const std::string& file) {
-    return _mLost.contains(file) ? nullptr : _mGraphics.loadPicture(file);
+    if (_mLost.contains(file))
+        return nullptr;
+    std::weak_ptr<Picture>& known = _mPictures[file];
+    if (std::shared_ptr<Picture> held = known.lock())
+        return held;
+    std::shared_ptr<Picture> picture = _mGraphics.loadPicture(file);
+    if (picture)
+        ++picturesRead;
+    known = picture;
+    return picture;
+}
+
+std::size_t LosingGraphics::picturesHeld() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(_mPictures, [](const auto& known) { return !known.second.expired(); }));
 }
 
 double LosingGraphics::measureText(std::string_view row, const std::string& font, double size) {

@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessHost.h"
 
 #include <array>
+#include <map>
 #include <set>
 
 namespace platform {
@@ -19,7 +20,8 @@ public:
     double measureText(std::string_view row, const std::string& font, double size) override;
 };
 
-/// Other graphics, less the files that have been declared lost.
+/// Other graphics, less the files that have been declared lost. As a real host does, it reads a file once for as
+/// long as its picture is held, and it counts what it reads.
 class LosingGraphics final : public Graphics {
 public:
     LosingGraphics(Graphics& graphics, const FileNames& lost) : _mGraphics(graphics), _mLost(lost) {}
@@ -27,9 +29,13 @@ public:
     std::shared_ptr<Picture> loadPicture(const std::string& file) override;
     double measureText(std::string_view row, const std::string& font, double size) override;
 
+    int picturesRead = 0;
+    std::size_t picturesHeld() const;
+
 private:
     Graphics& _mGraphics;
     const FileNames& _mLost;
+    std::map<std::string, std::weak_ptr<Picture>, std::less<>> _mPictures;
 };
 
 /// Every sound lasts one second of the clock.

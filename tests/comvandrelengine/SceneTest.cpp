@@ -39,6 +39,7 @@ TEST_F(Scenes, OnlyTheActiveSceneIsOnStageWithItsLayersInOrder) {
     const platform::Rectangle& later = addBox();
     engine.scenes.setActiveScene(other.getId());
     host.tick();
+    ASSERT_GT(stage().numChildren(), SCENE_LAYERS.size());
     std::size_t index = stage().numChildren() - SCENE_LAYERS.size() - 1;
     for (const SceneLayer layer : SCENE_LAYERS)
         EXPECT_EQ(&stage().child(index++), &other.getLayer(layer));
@@ -49,6 +50,7 @@ TEST_F(Scenes, ASceneSwitchedAwayAndBackWithinOneFrameIsShown) {
     engine.scenes.setActiveScene(other.getId());
     engine.scenes.setActiveScene(scene.getId());
     host.tick();
+    ASSERT_GE(stage().numChildren(), SCENE_LAYERS.size());
     std::size_t index = stage().numChildren() - SCENE_LAYERS.size();
     for (const SceneLayer layer : SCENE_LAYERS)
         EXPECT_EQ(&stage().child(index++), &scene.getLayer(layer));

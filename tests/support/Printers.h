@@ -1,4 +1,4 @@
-// How a failed expectation shows the platform's values.
+// How a test's own messages show the platform's values. A failed expectation finds their `PrintTo` by itself.
 #pragma once
 
 #include "platform/Geometry.h"
@@ -7,8 +7,10 @@
 
 namespace platform {
 
+/// For a test's own messages.
 inline std::ostream& operator<<(std::ostream& out, Vec2 point) {
-    return out << '(' << point.x << ", " << point.y << ')';
+    PrintTo(point, &out);
+    return out;
 }
 
 } // namespace platform

@@ -80,8 +80,9 @@ void GameMoveAnalyzer::onTouch(KeyCode key, const TouchEvent& touch) {
         letGo(key);
 }
 
-// A finger whose key has been let go of is not heard again until it has left that key, lifted from it or cancelled:
-// it ended its hold as a pause or a disabled pad came, and its lift would otherwise count as a fresh tap.
+// A finger whose key has been let go of is not heard again, however far it slides, until it lifts from that key or
+// is cancelled on it, or a new touch begins under its number: it ended its hold as a pause or a disabled pad came,
+// and its lift would otherwise count as a fresh tap.
 bool GameMoveAnalyzer::isLetGo(KeyCode key, const TouchEvent& touch) {
     const auto found = _mFingersLetGo.find(touch.finger);
     if (found == _mFingersLetGo.end())

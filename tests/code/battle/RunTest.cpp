@@ -133,9 +133,17 @@ TEST_F(StageRun, BattlesLoadWithoutDecodingASoundInTheirOwnFrames) {
 
 TEST_F(StageRun, TheChosenFightersSheetsAreReadDuringTheShakeAndLetGoOnceItIsMade) {
     loadBattle(FighterId::ETHOPIA_SAFARI);
-    const std::vector<platform::ImageSheetPtr>& sheets = game().comingFighterSheets;
+    const std::vector<platform::ImageSheetPtr>& sheets = game().preloader.sheetsWarmedAt(Moment::FightPressed);
     EXPECT_EQ(sheets.size(), fighterFigure(FighterId::ETHOPIA_SAFARI).sheets.size());
     EXPECT_THAT(sheets, testing::Each(testing::NotNull()));
+
+    // A step of building a frame; the seventh makes the player's fighter.
+    host.tick(6);
+    ASSERT_FALSE(battle().record().PlayerFighter);
+    const int readBefore = host.picturesRead();
+    host.tick();
+    ASSERT_TRUE(battle().record().PlayerFighter);
+    EXPECT_EQ(host.picturesRead(), readBefore) << "making the player's fighter read a file";
     runUntilPhase(BattlePhase::Hold);
     EXPECT_TRUE(sheets.empty());
 }

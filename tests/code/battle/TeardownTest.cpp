@@ -1,4 +1,5 @@
 #include "code/sheets/FighterFigure.h"
+#include "code/sheets/StageSheets.h"
 #include "tests/code/battle/BattleFixture.h"
 
 namespace zorvane {
@@ -10,7 +11,7 @@ using platform::Key;
 class Teardown : public BattleFixture {
 protected:
     struct Census {
-        std::size_t displayObjects, timers, bodies;
+        std::size_t displayObjects, timers, bodies, pictures;
         bool isMultiTouch, isSimulating;
 
         friend bool operator==(const Census&, const Census&) = default;
@@ -20,7 +21,7 @@ protected:
         host.tick();
         platform::Platform& all = host.platform();
         return {all.display().objectCount(), all.timers().pendingCount(), all.physics().bodyCount(),
-                all.input().isMultiTouch(), all.physics().isRunning()};
+                host.picturesHeld(),         all.input().isMultiTouch(),  all.physics().isRunning()};
     }
 
     /// A minion is fading, a drink lies about, and the player's super move has just begun.
@@ -97,13 +98,21 @@ TEST_F(Teardown, AStageLeftInMidWalkDoesNotScrollTheNext) {
 }
 
 TEST_F(Teardown, ABattleThatFailsHalfBuiltLeavesNothingBehind) {
+    std::vector<std::string> minionSheets, stageSheets;
+    for (const FighterId minion : MINIONS)
+        minionSheets.push_back(fighterFigure(minion).sheets.front().layout->file);
+    for (const StageId stage : STAGES)
+        stageSheets.push_back(StagesOptions(stage).sheet.file);
     driver->goToStart();
     const Census atStart = census();
-    for (const FighterId minion : MINIONS)
-        host.loseAsset(fighterFigure(minion).sheets.front().layout->file);
-    loadBattle();
-    driver->runUntilScreen(screens::START, 1000);
-    EXPECT_EQ(census(), atStart);
+    // The minions are made after the player's fighter, and the stage before it.
+    for (const std::vector<std::string>& lost : {minionSheets, stageSheets}) {
+        for (const std::string& file : lost)
+            host.loseAsset(file);
+        loadBattle(FighterId::ETHOPIA_SAFARI);
+        driver->runUntilScreen(screens::START, 1000);
+        EXPECT_EQ(census(), atStart) << "without " << lost.front();
+    }
 }
 
 TEST_F(Teardown, TheGameCanCloseAtEveryStepOfLoading) {
