@@ -24,8 +24,12 @@ struct NamedSound final : Sound {
 
 } // namespace
 
-std::shared_ptr<Picture> BlindGraphics::loadPicture(const std::string&) {
-    return std::make_shared<Picture>();
+std::shared_ptr<Picture> BlindGraphics::loadPicture(const std::string& file) {
+    std::weak_ptr<Picture>& known = _mPictures[file];
+    std::shared_ptr<Picture> picture = known.lock();
+    if (!picture)
+        known = picture = std::make_shared<Picture>();
+    return picture;
 }
 
 double BlindGraphics::measureText(std::string_view row, const std::string&, double size) {
@@ -43,13 +47,13 @@ double BlindGraphics::measureText(std::string_view row, const std::string&, doub
 std::shared_ptr<Picture> LosingGraphics::loadPicture(const std::string& file) {
     if (_mLost.contains(file))
         return nullptr;
-    std::weak_ptr<Picture>& known = _mPictures[file];
-    if (std::shared_ptr<Picture> held = known.lock())
-        return held;
+    // The graphics below are asked every time, for they may refuse a file that they have found damaged since.
     std::shared_ptr<Picture> picture = _mGraphics.loadPicture(file);
-    if (picture)
+    std::weak_ptr<Picture>& known = _mPictures[file];
+    if (picture && picture != known.lock()) {
         ++picturesRead;
-    known = picture;
+        known = picture;
+    }
     return picture;
 }
 

@@ -13,15 +13,19 @@ namespace platform {
 
 using FileNames = std::set<std::string>;
 
-/// Loads any picture without reading it, and measures text by a table of the font's widths.
+/// Loads any picture without reading it, and measures text by a table of the font's widths. As a real host does, it
+/// hands out one picture of a file for as long as that picture is held.
 class BlindGraphics final : public Graphics {
 public:
     std::shared_ptr<Picture> loadPicture(const std::string& file) override;
     double measureText(std::string_view row, const std::string& font, double size) override;
+
+private:
+    std::map<std::string, std::weak_ptr<Picture>, std::less<>> _mPictures;
 };
 
-/// Other graphics, less the files that have been declared lost. As a real host does, it reads a file once for as
-/// long as its picture is held, and it counts what it reads.
+/// Other graphics, less the files that have been declared lost. It counts the files that the graphics below read,
+/// which is each time that they hand out a picture other than the one already held.
 class LosingGraphics final : public Graphics {
 public:
     LosingGraphics(Graphics& graphics, const FileNames& lost) : _mGraphics(graphics), _mLost(lost) {}
