@@ -26,17 +26,20 @@ bool facesTheOpenStage(const vandrel::FighterActor& fighter) {
 Photographer::Photographer(platform::OffscreenHost& host, std::filesystem::path folder)
     : _mHost(host), _mFolder(std::move(folder)) {
     std::filesystem::create_directories(_mFolder);
+    _mList.open(_mFolder / SHOT_LIST);
 }
 
-void Photographer::watch(GameView game) {
+void Photographer::watch(GameView game, std::uint64_t state) {
     const Subject now = subjectOf(game);
     _mFramesOnShow = now.name == _mSubject ? _mFramesOnShow + 1 : 0;
     _mSubject = now.name;
     if (std::ranges::count(now.delays, _mFramesOnShow) == 0)
         return;
     const std::string name = now.delays.size() > 1 ? now.name + "-" + std::to_string(_mFramesOnShow) : now.name;
-    if (_mTaken.insert(name).second)
-        _mHost.saveScreenshot(_mFolder / (name + ".png"));
+    if (!_mTaken.insert(name).second)
+        return;
+    _mHost.saveScreenshot(_mFolder / (name + ".png"));
+    _mList << name << ' ' << game.frame() << ' ' << std::hex << state << std::dec << std::endl;
 }
 
 Photographer::Subject Photographer::subjectOf(GameView game) {
