@@ -25,8 +25,12 @@ Bot::Bot(Game& game, const BotOrders& orders, std::uint64_t seed)
     for (const std::string& code : orders.cheatCodes)
         _mErrands.push_back({"CheatEnterBtnUI", code});
     for (const char* element : {"ExitCheatScreenBtnUI", "ExitSettingScreenBtnUI", "StartScreenPlayBtnUI", SKIP_ROLL,
-                                shopRow(orders.fighter).headName, "ProceedToFightScreenBtnUI", "SkipNarrativeUIButton",
-                                "BattleStatePauseBtn", "ResumeGameBtnUI"})
+                                shopRow(orders.fighter).headName})
+        _mErrands.push_back({element});
+    if (orders.buysFighter)
+        _mErrands.push_back({"UnlockFighterButtonUI"});
+    for (const char* element :
+         {"ProceedToFightScreenBtnUI", "SkipNarrativeUIButton", "BattleStatePauseBtn", "ResumeGameBtnUI"})
         _mErrands.push_back({element});
 }
 

@@ -47,6 +47,8 @@ Photographer::Subject Photographer::subjectOf(GameView game) {
         return battleSubjectOf(game);
     if (game.shown("CheatEnterBtnUI"))
         return {"cheats", {SETTLED}};
+    if (game.shown("UnlockFighterButtonUI"))
+        return {"shop", {SETTLED}};
     const bool isRoll = game.screen() == screens::CREDITS || game.screen() == screens::STORY;
     return {std::string(game.screen()), {isRoll ? ROLLED_UP : SETTLED}};
 }
@@ -60,6 +62,8 @@ Photographer::Subject Photographer::battleSubjectOf(GameView game) {
         return {"pause", {SETTLED}};
     if (battle.phase() == BattlePhase::GameOver)
         return {"game-over", {SETTLED}};
+    if (battle.phase() == BattlePhase::RunWon)
+        return {"won", {SETTLED}};
     if (battle.continueButton())
         return {"continue", {SETTLED}};
     if (!battle.isQelNarrativeComplete()) {

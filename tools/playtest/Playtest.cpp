@@ -40,7 +40,10 @@ void noteBreach(Trial& trial, std::uint64_t seed, const std::exception& error, G
 
 RunReport playRunOn(HeadlessHost& host, const BotOrders& orders, std::uint64_t seed,
                     const std::function<void(GameView, std::uint64_t state)>& afterFrame) {
-    GameDriver driver(host, GameDriver::fullRoster());
+    zorvane::GameStatisticsStorage save = GameDriver::fullRoster();
+    if (orders.buysFighter)
+        save = {.SavedCollectedCoins = zorvane::FighterUnlockPriceList(orders.fighter)};
+    GameDriver driver(host, save);
     const GameView view(driver.game());
     Bot bot(driver.game(), orders, seed);
     Watchdog watchdog(view, !afterFrame);

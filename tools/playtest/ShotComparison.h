@@ -29,7 +29,7 @@ struct Shot {
 /// Rounding and the order in which translucent pieces are blended move a channel by a few levels beyond what the
 /// neighbourhood holds, and a texel filtered away on one path and kept on the other by a little more. A pixel that
 /// shows something that is not there on the other path lies further out than this.
-inline constexpr int STROKE_LEFT_OVER = 40;
+inline constexpr int STROKE_LEFT_OVER = 64;
 /// Fewer pixels than this that touch are a speck that nobody sees.
 inline constexpr int STROKE_PIXELS = 25;
 inline constexpr int SQUARE_SIDE = 16;

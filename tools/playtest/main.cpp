@@ -10,9 +10,9 @@ namespace {
 
 using namespace playtest;
 
-constexpr const char* USAGE =
-    "usage: playtest --fighter 1..6 --seed N [--cheat CODE]... [--idle] [--shots DIR | --compare DIR] [--size WxH]\n"
-    "       playtest --monkey FRAMES --seed N\n";
+constexpr const char* USAGE = "usage: playtest --fighter 1..6 --seed N [--cheat CODE]... [--idle] [--buy] [--shots DIR "
+                              "| --compare DIR] [--size WxH]\n"
+                              "       playtest --monkey FRAMES --seed N\n";
 constexpr int USAGE_STATUS = 2;
 
 struct Options {
@@ -38,6 +38,8 @@ std::optional<Options> parse(std::span<char*> arguments) {
         const std::string_view name = arguments[i];
         if (name == "--idle")
             options.orders.isIdle = true;
+        else if (name == "--buy")
+            options.orders.buysFighter = true;
         else if (++i == arguments.size())
             return std::nullopt;
         else if (name == "--seed")
