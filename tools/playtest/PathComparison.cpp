@@ -73,20 +73,6 @@ std::pair<std::string, std::string> split(const std::string& line) {
     return {line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1)};
 }
 
-std::string divergenceOf(const std::vector<std::string>& software, const std::vector<std::string>& opengl) {
-    const auto told = [](const PathRun& run, const std::vector<std::string>& lines, std::size_t index) {
-        if (index >= lines.size())
-            return std::string(run.name) + " took no more pictures";
-        const auto [name, when] = split(lines[index]);
-        return std::string(run.name) + " took " + name + " at frame and state " + when;
-    };
-    for (std::size_t index = 0; index < std::max(software.size(), opengl.size()); ++index)
-        if (index >= software.size() || index >= opengl.size() || software[index] != opengl[index])
-            return "The two runs went apart after " + std::to_string(index) +
-                   " pictures: " + told(SOFTWARE, software, index) + ", but " + told(OPENGL, opengl, index);
-    return "";
-}
-
 std::string describe(const std::string& picture, const Mismatch& mismatch) {
     std::ostringstream line;
     line << picture << ":";
@@ -105,6 +91,20 @@ std::string describe(const std::string& picture, const Mismatch& mismatch) {
 }
 
 } // namespace
+
+std::string divergenceOf(const std::vector<std::string>& software, const std::vector<std::string>& opengl) {
+    const auto told = [](const PathRun& run, const std::vector<std::string>& lines, std::size_t index) {
+        if (index >= lines.size())
+            return std::string(run.name) + " took no more pictures";
+        const auto [name, when] = split(lines[index]);
+        return std::string(run.name) + " took " + name + " at frame and state " + when;
+    };
+    for (std::size_t index = 0; index < std::max(software.size(), opengl.size()); ++index)
+        if (index >= software.size() || index >= opengl.size() || software[index] != opengl[index])
+            return "The two runs went apart after " + std::to_string(index) +
+                   " pictures: " + told(SOFTWARE, software, index) + ", but " + told(OPENGL, opengl, index);
+    return "";
+}
 
 PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Camera& camera) {
     const auto folderOf = [&](const PathRun& run) { return camera.folder / run.folder; };

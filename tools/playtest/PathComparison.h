@@ -17,6 +17,10 @@ struct PathsReport {
     bool passes() const { return divergence.empty() && mismatches.empty(); }
 };
 
+/// Of the lists of pictures that the two runs took, each a line of a name, a frame and the game's state. Empty where
+/// they are the same.
+std::string divergenceOf(const std::vector<std::string>& software, const std::vector<std::string>& opengl);
+
 /// The camera's path is not used: its folder gets a folder of pictures for each path, and one that shows where the
 /// mismatches lie.
 PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Camera& camera);
