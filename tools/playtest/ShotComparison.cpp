@@ -12,43 +12,38 @@ namespace {
 
 constexpr int CHANNELS = 3;
 
-/// The darkest and the brightest of each channel within a pixel of each place: first along the rows, then down.
+/// The darkest and the brightest of each channel, as far as the pixels around each go.
 struct Range {
     std::vector<std::uint8_t> low;
     std::vector<std::uint8_t> high;
 };
 
+/// Widens each pixel's range by its neighbours on a line: `count` lines of `length` pixels, `lineStride` bytes from
+/// one line to the next and `step` from one pixel to the next.
+Range widened(const Range& range, int count, int length, std::size_t lineStride, std::size_t step) {
+    Range wider{std::vector<std::uint8_t>(range.low.size()), std::vector<std::uint8_t>(range.high.size())};
+    for (int line = 0; line < count; ++line)
+        for (int place = 0; place < length; ++place)
+            for (int channel = 0; channel < CHANNELS; ++channel) {
+                const auto at = [&](int on) { return line * lineStride + on * step + channel; };
+                std::uint8_t low = 255;
+                std::uint8_t high = 0;
+                for (int near = std::max(place - 1, 0); near <= std::min(place + 1, length - 1); ++near) {
+                    low = std::min(low, range.low[at(near)]);
+                    high = std::max(high, range.high[at(near)]);
+                }
+                wider.low[at(place)] = low;
+                wider.high[at(place)] = high;
+            }
+    return wider;
+}
+
+/// Over the nine pixels round each: along the rows, then down the columns.
 Range rangeAround(const Shot& shot) {
-    const int width = shot.width;
-    const int height = shot.height;
-    const auto at = [&](int x, int y, int channel) { return (std::size_t{1} * y * width + x) * CHANNELS + channel; };
-    Range along{std::vector<std::uint8_t>(shot.rgb.size()), std::vector<std::uint8_t>(shot.rgb.size())};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (int channel = 0; channel < CHANNELS; ++channel) {
-                std::uint8_t low = 255;
-                std::uint8_t high = 0;
-                for (int near = std::max(x - 1, 0); near <= std::min(x + 1, width - 1); ++near) {
-                    low = std::min(low, shot.rgb[at(near, y, channel)]);
-                    high = std::max(high, shot.rgb[at(near, y, channel)]);
-                }
-                along.low[at(x, y, channel)] = low;
-                along.high[at(x, y, channel)] = high;
-            }
-    Range around{std::vector<std::uint8_t>(shot.rgb.size()), std::vector<std::uint8_t>(shot.rgb.size())};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (int channel = 0; channel < CHANNELS; ++channel) {
-                std::uint8_t low = 255;
-                std::uint8_t high = 0;
-                for (int near = std::max(y - 1, 0); near <= std::min(y + 1, height - 1); ++near) {
-                    low = std::min(low, along.low[at(x, near, channel)]);
-                    high = std::max(high, along.high[at(x, near, channel)]);
-                }
-                around.low[at(x, y, channel)] = low;
-                around.high[at(x, y, channel)] = high;
-            }
-    return around;
+    const std::size_t pixel = CHANNELS;
+    const std::size_t row = pixel * shot.width;
+    const Range along = widened({shot.rgb, shot.rgb}, shot.height, shot.width, row, pixel);
+    return widened(along, shot.width, shot.height, pixel, row);
 }
 
 /// Eight-connected runs of pixels whose left-over passes STROKE_LEFT_OVER.

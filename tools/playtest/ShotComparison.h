@@ -26,22 +26,26 @@ struct Shot {
     void write(const std::filesystem::path& png) const;
 };
 
-/// Rounding and the order in which translucent pieces are blended move a channel by a few levels beyond what the
-/// neighbourhood holds, and a texel filtered away on one path and kept on the other by a little more. A pixel that
-/// shows something that is not there on the other path lies further out than this.
+/// A quarter of full scale. Nearest and linear filtering part by up to a fifth of it where the art's one-texel ink
+/// lines and borders are drawn at about the content's size (seen: 48 to 52 along brick courses and the health bar's
+/// rim), and rounding or the order of blending by a few levels. What is drawn that OpenGL does not draw (a row of
+/// texels from beside a frame, a gap down to the black beneath, a shade that is twice applied) lies far beyond it:
+/// 100 to 245 in every such fault seen.
 inline constexpr int STROKE_LEFT_OVER = 64;
 /// Fewer pixels than this that touch are a speck that nobody sees.
 inline constexpr int STROKE_PIXELS = 25;
 inline constexpr int SQUARE_SIDE = 16;
-/// A tenth of full scale.
+/// A tenth of full scale: a faint wash over a patch, which no single pixel gives away.
 inline constexpr double SQUARE_MEAN_LEFT_OVER = 25.5;
 
+/// Eight-connected pixels whose left-over passes STROKE_LEFT_OVER.
 struct Stroke {
-    platform::PixelBox box;
+    platform::PixelBox box; ///< Round it.
     int pixels = 0;
     int worstLeftOver = 0;
 };
 
+/// Of SQUARE_SIDE pixels each way.
 struct Square {
     int left = 0;
     int top = 0;
