@@ -14,6 +14,8 @@ struct BotOrders {
     bool isIdle = false; ///< It neither fights nor continues.
     /// Its fighter is not yet unlocked, and the wallet holds just its price: it buys it on the select screen.
     bool buysFighter = false;
+    /// It skips the credits and the story only once their ends have come into view.
+    bool readsRollsThrough = false;
 };
 
 enum class RunResult { Won, Lost };
@@ -49,6 +51,7 @@ private:
     Thumbs _mThumbs;
     Brawler _mBrawler;
     bool _mIsIdle;
+    bool _mReadsRollsThrough;
     std::deque<Errand> _mErrands;
     int _mStagesWon = 0;
     int _mContinues = 0;

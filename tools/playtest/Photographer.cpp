@@ -1,7 +1,6 @@
 #include "tools/playtest/Photographer.h"
 
 #include "code/sheets/StageSheets.h"
-#include "code/shell/ScreenNames.h"
 
 #include <algorithm>
 
@@ -49,8 +48,10 @@ Photographer::Subject Photographer::subjectOf(GameView game) {
         return {"cheats", {SETTLED}};
     if (game.shown("UnlockFighterButtonUI"))
         return {"shop", {SETTLED}};
-    const bool isRoll = game.screen() == screens::CREDITS || game.screen() == screens::STORY;
-    return {std::string(game.screen()), {isRoll ? ROLLED_UP : SETTLED}};
+    if (const std::optional<double> rollEnd = game.rollEnd())
+        return *rollEnd < H ? Subject{std::string(game.screen()) + "-end", {SETTLED}}
+                            : Subject{std::string(game.screen()), {ROLLED_UP}};
+    return {std::string(game.screen()), {SETTLED}};
 }
 
 Photographer::Subject Photographer::battleSubjectOf(GameView game) {

@@ -67,6 +67,7 @@ std::optional<Options> parse(std::span<char*> arguments) {
         }
     }
     if (options.camera) {
+        options.orders.readsRollsThrough = true;
         options.camera->width = options.width;
         options.camera->height = options.height;
     }
