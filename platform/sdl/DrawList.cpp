@@ -27,6 +27,45 @@ SDL_FPoint toPoint(Vec2 v) {
     return {static_cast<float>(v.x), static_cast<float>(v.y)};
 }
 
+SDL_Rect toRect(const PixelBox& box) {
+    return {box.left, box.top, box.width(), box.height()};
+}
+
+/// The pixel whose centre is nearest, as `PixelBox::within` rounds, so that a copy's edges fall where its piece's do.
+int toPixel(double place) {
+    return static_cast<int>(std::ceil(place - 0.5));
+}
+
+/// The texel whose centre this is.
+int texelAt(double centre) {
+    return static_cast<int>(std::lround(centre - 0.5));
+}
+
+/// Whole texels along one axis, and the pixels that they are copied to.
+struct Stretch {
+    int firstTexel;
+    int endTexel;
+    int firstPixel;
+    int endPixel;
+};
+
+/// Along one axis of a copy of a texture that is scaled by `scale` and whose texel 0 lies at `origin`: the texels of
+/// `frame` that the pixels from `first` to `end` show, with one more on either side for filtering where the copy is
+/// scaled. A copy that is not scaled is moved to whole pixels instead.
+Stretch stretchOver(int first, int end, double origin, double scale, int frameFirst, int frameEnd) {
+    const bool isScaled = std::abs(std::abs(scale) - 1) > 1e-6;
+    if (!isScaled)
+        origin = toPixel(origin);
+    const double near = (first - origin) / scale;
+    const double far = (end - origin) / scale;
+    const int margin = isScaled ? 1 : 0;
+    const int firstTexel = std::max(static_cast<int>(std::floor(std::min(near, far) + 1e-6)) - margin, frameFirst);
+    const int endTexel = std::min(static_cast<int>(std::ceil(std::max(near, far) - 1e-6)) + margin, frameEnd);
+    const double from = origin + scale * firstTexel;
+    const double to = origin + scale * endTexel;
+    return {firstTexel, endTexel, toPixel(std::min(from, to)), toPixel(std::max(from, to))};
+}
+
 } // namespace
 
 bool keepsAxes(const Transform& transform) {
@@ -34,8 +73,9 @@ bool keepsAxes(const Transform& transform) {
     return isOnAnAxis(transform.xAxis) && isOnAnAxis(transform.yAxis);
 }
 
-void DrawList::begin(const PixelBox& view) {
+void DrawList::begin(const PixelBox& view, bool copiesRectangles) {
     _mView = view;
+    _mCopiesRectangles = copiesRectangles;
     _mQuads.clear();
 }
 
@@ -51,19 +91,77 @@ void DrawList::add(const Quad& quad) {
 void DrawList::draw(SDL_Renderer& renderer, Counters& counters) {
     findVisiblePieces();
     clearUncovered(renderer, counters);
-    const SDL_Rect clip{_mView.left, _mView.top, _mView.width(), _mView.height()};
-    SDL_RenderSetClipRect(&renderer, &clip);
+    clipTo(renderer, _mView);
 
     counters.pixelsFilled = counters.pixelsBlended = 0;
     for (auto piece = _mPieces.rbegin(); piece != _mPieces.rend(); ++piece) {
         const Quad& quad = *piece->quad;
-        addTriangles(*piece);
         counters.pixelsFilled += piece->box.area();
         counters.pixelsBlended += quad.isOpaque ? 0 : piece->box.area();
+        if (isCopied(quad)) {
+            copy(renderer, *piece);
+            continue;
+        }
+        addTriangles(*piece);
         const auto next = piece + 1;
-        if (next == _mPieces.rend() || next->quad->texture != quad.texture || next->quad->isOpaque != quad.isOpaque)
+        if (next == _mPieces.rend() || isCopied(*next->quad) || next->quad->texture != quad.texture ||
+            next->quad->isOpaque != quad.isOpaque)
             flush(renderer, quad);
     }
+}
+
+bool DrawList::isCopied(const Quad& quad) const {
+    const Vec2 xAxis = quad.toScreen.xAxis;
+    return _mCopiesRectangles && keepsAxes(quad.toScreen) && (!quad.texture || std::abs(xAxis.x) >= std::abs(xAxis.y));
+}
+
+void DrawList::clipTo(SDL_Renderer& renderer, const PixelBox& box) {
+    if (box == _mClip)
+        return;
+    _mClip = box;
+    const SDL_Rect clip = toRect(box);
+    SDL_RenderSetClipRect(&renderer, &clip);
+}
+
+void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
+    const Quad& quad = *piece.quad;
+    const SDL_Color& color = quad.color;
+    const SDL_BlendMode mode = quad.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!quad.texture) {
+        clipTo(renderer, _mView);
+        SDL_SetRenderDrawBlendMode(&renderer, mode);
+        SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
+        const SDL_Rect box = toRect(piece.box);
+        SDL_RenderFillRect(&renderer, &box);
+        return;
+    }
+
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
+    const Transform& toScreen = quad.toScreen;
+    // Texture coordinates of the centres of the frame's outermost texels, and so its texels.
+    const Bounds& centres = quad.readable;
+    const Stretch across = stretchOver(piece.box.left, piece.box.right, toScreen.origin.x, toScreen.xAxis.x / width,
+                                       texelAt(centres.xMin * width), texelAt(centres.xMax * width) + 1);
+    const Stretch down = stretchOver(piece.box.top, piece.box.bottom, toScreen.origin.y, toScreen.yAxis.y / height,
+                                     texelAt(centres.yMin * height), texelAt(centres.yMax * height) + 1);
+    if (across.endTexel <= across.firstTexel || down.endTexel <= down.firstTexel)
+        return;
+    const PixelBox target{across.firstPixel, down.firstPixel, across.endPixel, down.endPixel};
+    clipTo(renderer, target.clippedTo(piece.box) == target ? _mView : piece.box);
+
+    SDL_SetTextureBlendMode(quad.texture, mode);
+    SDL_SetTextureColorMod(quad.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(quad.texture, color.a);
+    const SDL_Rect texels{across.firstTexel, down.firstTexel, across.endTexel - across.firstTexel,
+                          down.endTexel - down.firstTexel};
+    const SDL_Rect pixels = toRect(target);
+    const int flip = (toScreen.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(&renderer, quad.texture, &texels, &pixels);
+    else
+        SDL_RenderCopyEx(&renderer, quad.texture, &texels, &pixels, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void DrawList::findVisiblePieces() {
@@ -120,6 +218,7 @@ void DrawList::clearUncovered(SDL_Renderer& renderer, Counters& counters) {
         counters.pixelsCleared += blank.area();
     });
     SDL_RenderSetClipRect(&renderer, nullptr);
+    _mClip = {};
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRects(&renderer, _mBlanks.data(), static_cast<int>(_mBlanks.size()));
@@ -152,10 +251,14 @@ void DrawList::addTriangles(const Piece& piece) {
 }
 
 void DrawList::flush(SDL_Renderer& renderer, const Quad& material) {
+    clipTo(renderer, _mView);
     const SDL_BlendMode mode = material.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (material.texture)
+    if (material.texture) {
         SDL_SetTextureBlendMode(material.texture, mode);
-    else
+        // The vertices carry the colour; a copy may have left its own on the texture.
+        SDL_SetTextureColorMod(material.texture, 0xFF, 0xFF, 0xFF);
+        SDL_SetTextureAlphaMod(material.texture, SDL_ALPHA_OPAQUE);
+    } else
         SDL_SetRenderDrawBlendMode(&renderer, mode);
     SDL_RenderGeometry(&renderer, material.texture, _mVertices.data(), static_cast<int>(_mVertices.size()), nullptr, 0);
     _mVertices.clear();

@@ -27,8 +27,9 @@ bool keepsAxes(const Transform& transform);
 
 class DrawList {
 public:
-    /// Starts a frame that shows only `view`.
-    void begin(const PixelBox& view);
+    /// Starts a frame that shows only `view`. Where `copiesRectangles`, as it suits the software renderer, an upright
+    /// piece is copied from whole texels of its frame, and never from beyond them, and not filled as triangles.
+    void begin(const PixelBox& view, bool copiesRectangles);
     /// Whether anything within these pixels could be seen.
     bool isInView(const Bounds& pixels) const;
     void add(const Quad& quad);
@@ -43,6 +44,9 @@ private:
 
     void findVisiblePieces();
     void clearUncovered(SDL_Renderer& renderer, Counters& counters);
+    bool isCopied(const Quad& quad) const;
+    void clipTo(SDL_Renderer& renderer, const PixelBox& box);
+    void copy(SDL_Renderer& renderer, const Piece& piece);
     /// Calls `take` with the parts of `box` that no cover from `firstCover` on hides.
     template <class Take>
     void forUncovered(const PixelBox& box, std::size_t firstCover, const Take& take) const;
@@ -50,6 +54,8 @@ private:
     void flush(SDL_Renderer& renderer, const Quad& material);
 
     PixelBox _mView;
+    bool _mCopiesRectangles = false;
+    PixelBox _mClip; ///< Of the renderer, once it has been set in this frame.
     std::vector<Quad> _mQuads;
     std::vector<PixelBox> _mCovers;
     std::vector<Piece> _mPieces; ///< From the top down.

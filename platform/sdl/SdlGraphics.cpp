@@ -66,7 +66,8 @@ void SdlGraphics::draw(Platform& platform) {
     noteLoadedPictures(isFirstFrame);
     const Bounds painted = _mContentToScreen.apply(Bounds{-_mSideBleed, 0, content.x + _mSideBleed, content.y});
 
-    _mDrawList.begin(PixelBox::within(painted).clippedTo(PixelBox::within({0, 0, screen.x, screen.y})));
+    _mDrawList.begin(PixelBox::within(painted).clippedTo(PixelBox::within({0, 0, screen.x, screen.y})),
+                     _mWindow->path() == DrawingPath::Software);
     platform.draw(*this);
     uploadDecodedPictures();
     _mDrawList.draw(_mWindow->renderer(), _mCounters);

@@ -2,6 +2,7 @@
 #include "platform/Text.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/OffscreenHost.h"
+#include "platform/sdl/PixelBox.h"
 #include "platform/sdl/Sdl.h"
 
 #include <SDL_image.h>
@@ -109,6 +110,18 @@ TEST_P(DrawingTest, FramesTurnedByRightAnglesKeepTheirSidesWhereverTheyAreScaled
     };
     for (const auto& [x, y, color] : expected)
         EXPECT_THAT(host.pixel(x, y), Is(color)) << x << ", " << y;
+}
+
+TEST_P(DrawingTest, FrameTurnedAfterBeingDrawnInShadeIsLitEvenly) {
+    add(BACKDROP, {480, 320});
+    auto& flag = add(FLAG, {150, 150});
+    auto& shade = stage.add<Rectangle>(Vec2{3000, 3000}).setTint(BLACK).setAlpha(0.75).setPosition({480, 320});
+    host.draw();
+    shade.remove();
+    flag.setRotation(90);
+    host.draw();
+    EXPECT_THAT(host.pixel(150, 110), Is(RED));
+    EXPECT_THAT(host.pixel(150, 190), Is(GREEN));
 }
 
 TEST_P(DrawingTest, TintMultipliesAndAlphaBlendsThroughGroups) {
@@ -259,6 +272,63 @@ TEST_P(DrawingTest, DebugModeShowsTheBodiesOutlinesInPlaceOfThePictures) {
     EXPECT_THAT(host.pixel(80, 100), Is(BLACK));
 }
 
+/// Half-clear white frames, each ringed by opaque white texels of other frames, so that a texel read from beyond a
+/// frame shows as a light stroke or fringe round it. Over black, a frame is nowhere brighter than half white.
+class FrameEdgeTest : public testing::TestWithParam<DrawingPath> {
+protected:
+    FrameEdgeTest() {
+        const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 0, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(picture.get(), nullptr, 0xFFFFFFFF);
+        // A clear corner, so that the picture is cut into other regions above the second frame's last row than along
+        // it, and that row is a piece of its own.
+        const SDL_Rect clear{0, 0, 24, 17};
+        SDL_FillRect(picture.get(), &clear, 0);
+        for (const FrameRect& frame : layout.frames) {
+            const SDL_Rect box{frame.x, frame.y, frame.width, frame.height};
+            SDL_FillRect(picture.get(), &box, 0x80FFFFFF);
+        }
+        IMG_SavePNG(picture.get(), layout.file.c_str());
+    }
+
+    /// The brightest pixel round where the frame should lie, and whether any pixel further out is lit.
+    std::pair<double, bool> look(const Bounds& placed) {
+        double brightest = 0;
+        bool isLitBeyond = false;
+        const PixelBox near = PixelBox::within(placed).grownBy(1);
+        for (int y = near.top - 3; y < near.bottom + 3; ++y)
+            for (int x = near.left - 3; x < near.right + 3; ++x) {
+                const double light = host.pixel(x, y).r;
+                brightest = std::max(brightest, light);
+                const bool isNear = x >= near.left && x < near.right && y >= near.top && y < near.bottom;
+                isLitBeyond = isLitBeyond || (!isNear && light > 0.05);
+            }
+        return {brightest, isLitBeyond};
+    }
+
+    TemporaryFolder folder;
+    SheetLayout layout{folder.path() / "edges.png", 128, 64, {{8, 40, 10, 10}, {40, 8, 17, 9}, {80, 8, 9, 33}}};
+    OffscreenHost host{{}, 960, 640, GetParam()};
+    Display& display = host.platform().display();
+    Group& stage = display.stage();
+};
+
+TEST_P(FrameEdgeTest, ScaledAndMovedFramesShowNoTexelOfTheirNeighbours) {
+    const ImageSheetPtr sheet = display.loadSheet(layout);
+    for (int frame = 1; frame <= static_cast<int>(layout.frames.size()); ++frame)
+        for (const double scale : {1.0, 1.6875, 1.95})
+            for (const double shift : {0.0, 0.3, 0.55}) {
+                const Vec2 size{layout.frames[frame - 1].width * scale, layout.frames[frame - 1].height * scale};
+                const Vec2 place{100 + shift, 200 + shift};
+                auto& image = stage.add<Image>(sheet, frame).setAnchor(TOP_LEFT).setScale({scale, scale});
+                image.setPosition(place);
+                host.draw();
+                const auto [brightest, isLitBeyond] = look({place.x, place.y, place.x + size.x, place.y + size.y});
+                EXPECT_LT(brightest, 0.6) << frame << " at " << scale << ", " << shift;
+                EXPECT_FALSE(isLitBeyond) << frame << " at " << scale << ", " << shift;
+                image.remove();
+            }
+}
+
 class LetterboxTest : public testing::TestWithParam<DrawingPath> {};
 
 TEST_P(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
@@ -280,6 +350,7 @@ TEST_P(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
 const auto BOTH_PATHS = testing::Values(DrawingPath::Software, DrawingPath::Accelerated);
 INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingTest, BOTH_PATHS, pathName);
 INSTANTIATE_TEST_SUITE_P(BothPaths, LetterboxTest, BOTH_PATHS, pathName);
+INSTANTIATE_TEST_SUITE_P(BothPaths, FrameEdgeTest, BOTH_PATHS, pathName);
 
 } // namespace
 } // namespace platform
