@@ -55,17 +55,16 @@ struct Stretch {
 };
 
 /// Along one axis of a copy of a texture that is scaled by `scale` and whose texel 0 lies at `origin`: the texels of
-/// `frame` that the pixels from `first` to `end` show, with one more on either side for filtering where the copy is
-/// scaled. A copy that is not scaled is moved to whole pixels instead.
+/// `frame` that the pixels from `first` to `end` show. A copy that is not scaled is moved to whole pixels instead. No
+/// texel is added round the piece for filtering: the renderer would then have to clip the copy back to the piece, and
+/// it rounds the source of a clipped copy to whole texels again, which moves the piece by up to half a texel.
 Stretch stretchOver(int first, int end, double origin, double scale, int frameFirst, int frameEnd) {
-    const bool isScaled = std::abs(std::abs(scale) - 1) > 1e-6;
-    if (!isScaled)
+    if (std::abs(std::abs(scale) - 1) <= 1e-6)
         origin = toPixel(origin);
     const double near = (first - origin) / scale;
     const double far = (end - origin) / scale;
-    const int margin = isScaled ? 1 : 0;
-    const int firstTexel = std::max(static_cast<int>(std::floor(std::min(near, far) + 1e-6)) - margin, frameFirst);
-    const int endTexel = std::min(static_cast<int>(std::ceil(std::max(near, far) - 1e-6)) + margin, frameEnd);
+    const int firstTexel = std::max(static_cast<int>(std::floor(std::min(near, far) + 1e-6)), frameFirst);
+    const int endTexel = std::min(static_cast<int>(std::ceil(std::max(near, far) - 1e-6)), frameEnd);
     const double from = origin + scale * firstTexel;
     const double to = origin + scale * endTexel;
     return {firstTexel, endTexel, toPixel(std::min(from, to)), toPixel(std::max(from, to))};
