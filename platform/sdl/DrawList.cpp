@@ -1,6 +1,7 @@
 #include "platform/sdl/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -46,28 +47,40 @@ int texelAt(double centre) {
     return static_cast<int>(std::lround(centre - 0.5));
 }
 
-/// Whole texels along one axis, and the pixels that they are copied to.
-struct Stretch {
-    int firstTexel;
-    int endTexel;
-    int firstPixel;
-    int endPixel;
-};
-
-/// Along one axis of a copy of a texture that is scaled by `scale` and whose texel 0 lies at `origin`: the texels of
-/// `frame` that the pixels from `first` to `end` show. A copy that is not scaled is moved to whole pixels instead. No
-/// texel is added round the piece for filtering: the renderer would then have to clip the copy back to the piece, and
-/// it rounds the source of a clipped copy to whole texels again, which moves the piece by up to half a texel.
-Stretch stretchOver(int first, int end, double origin, double scale, int frameFirst, int frameEnd) {
+/// Along one axis of a piece, the pixels from `first` to `end`, of a texture that is scaled by `scale` and whose texel
+/// 0 lies at `origin`: the stretches that copy the texels of `frame` onto exactly those pixels. The renderer rounds the
+/// source of a copy that it has to clip to whole texels again, which would move the piece by up to half a texel, so
+/// no copy reaches beyond the piece. The texels wholly within it are one stretch, and a texel cut by either end is
+/// another, squeezed onto the pixels that show it. A copy that is not scaled is moved to whole pixels instead.
+std::vector<Stretch>& stretchesOver(int first, int end, double origin, double scale, int frameFirst, int frameEnd,
+                                    std::vector<Stretch>& stretches) {
+    stretches.clear();
     if (std::abs(std::abs(scale) - 1) <= 1e-6)
         origin = toPixel(origin);
     const double near = (first - origin) / scale;
     const double far = (end - origin) / scale;
-    const int firstTexel = std::max(static_cast<int>(std::floor(std::min(near, far) + 1e-6)), frameFirst);
-    const int endTexel = std::min(static_cast<int>(std::ceil(std::max(near, far) - 1e-6)), frameEnd);
-    const double from = origin + scale * firstTexel;
-    const double to = origin + scale * endTexel;
-    return {firstTexel, endTexel, toPixel(std::min(from, to)), toPixel(std::max(from, to))};
+    const double low = std::min(near, far);
+    const double high = std::max(near, far);
+    const int firstWhole = static_cast<int>(std::ceil(low - 1e-6));
+    const int endWhole = static_cast<int>(std::floor(high + 1e-6));
+    const auto pixelOf = [&](int texel) { return toPixel(origin + scale * texel); };
+    const auto add = [&](int texel, int endTexel, int from, int to) {
+        texel = std::clamp(texel, frameFirst, frameEnd - 1);
+        endTexel = std::clamp(endTexel, texel + 1, frameEnd);
+        if (from != to)
+            stretches.push_back({texel, endTexel, std::min(from, to), std::max(from, to)});
+    };
+    // The pixel ends of the texels' low and high sides.
+    const int lowEnd = scale > 0 ? first : end;
+    const int highEnd = scale > 0 ? end : first;
+    if (firstWhole >= endWhole) {
+        add(static_cast<int>(std::floor(low)), static_cast<int>(std::floor(low)) + 1, first, end);
+        return stretches;
+    }
+    add(firstWhole - 1, firstWhole, lowEnd, pixelOf(firstWhole));
+    add(firstWhole, endWhole, pixelOf(firstWhole), pixelOf(endWhole));
+    add(endWhole, endWhole + 1, pixelOf(endWhole), highEnd);
+    return stretches;
 }
 
 } // namespace
@@ -246,26 +259,27 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
     const Transform& toScreen = quad.toScreen;
     // Texture coordinates of the centres of the frame's outermost texels, and so its texels.
     const Bounds& centres = quad.readable;
-    const Stretch across = stretchOver(piece.box.left, piece.box.right, toScreen.origin.x, toScreen.xAxis.x / width,
-                                       texelAt(centres.xMin * width), texelAt(centres.xMax * width) + 1);
-    const Stretch down = stretchOver(piece.box.top, piece.box.bottom, toScreen.origin.y, toScreen.yAxis.y / height,
-                                     texelAt(centres.yMin * height), texelAt(centres.yMax * height) + 1);
-    if (across.endTexel <= across.firstTexel || down.endTexel <= down.firstTexel)
-        return;
-    const PixelBox target{across.firstPixel, down.firstPixel, across.endPixel, down.endPixel};
-    clipTo(renderer, target.clippedTo(piece.box) == target ? _mView : piece.box);
-
+    stretchesOver(piece.box.left, piece.box.right, toScreen.origin.x, toScreen.xAxis.x / width,
+                  texelAt(centres.xMin * width), texelAt(centres.xMax * width) + 1, _mAcross);
+    stretchesOver(piece.box.top, piece.box.bottom, toScreen.origin.y, toScreen.yAxis.y / height,
+                  texelAt(centres.yMin * height), texelAt(centres.yMax * height) + 1, _mDown);
+    clipTo(renderer, _mView);
     SDL_SetTextureBlendMode(quad.texture, mode);
     SDL_SetTextureColorMod(quad.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(quad.texture, color.a);
-    const SDL_Rect texels{across.firstTexel, down.firstTexel, across.endTexel - across.firstTexel,
-                          down.endTexel - down.firstTexel};
-    const SDL_Rect pixels = toRect(target);
     const int flip = (toScreen.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopy(&renderer, quad.texture, &texels, &pixels);
-    else
-        SDL_RenderCopyEx(&renderer, quad.texture, &texels, &pixels, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    for (const Stretch& across : _mAcross)
+        for (const Stretch& down : _mDown) {
+            const SDL_Rect texels{across.firstTexel, down.firstTexel, across.endTexel - across.firstTexel,
+                                  down.endTexel - down.firstTexel};
+            const SDL_Rect pixels{across.firstPixel, down.firstPixel, across.endPixel - across.firstPixel,
+                                  down.endPixel - down.firstPixel};
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopy(&renderer, quad.texture, &texels, &pixels);
+            else
+                SDL_RenderCopyEx(&renderer, quad.texture, &texels, &pixels, 0, nullptr,
+                                 static_cast<SDL_RendererFlip>(flip));
+        }
 }
 
 void DrawList::findVisiblePieces(const std::vector<Quad>& quads) {
@@ -308,7 +322,6 @@ void DrawList::clearUncovered(SDL_Renderer& renderer, Counters& counters) {
     int height = 0;
     SDL_GetRendererOutputSize(&renderer, &width, &height);
     _mBlanks.clear();
-    counters.pixelsCleared = 0;
     forUncovered({0, 0, width, height}, 0, [&](const PixelBox& blank) {
         _mBlanks.push_back(toRect(blank));
         counters.pixelsCleared += blank.area();
@@ -343,7 +356,36 @@ void DrawList::addTriangles(const Piece& piece) {
                                              bottomRight, bottomLeft, middle, bottomLeft, topLeft});
         return;
     }
-    _mVertices.insert(_mVertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+    if (!isCut) {
+        _mVertices.insert(_mVertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+        return;
+    }
+    // Beyond the centres of the frame's outermost texels each side shows its edge texel alone, as a texture's own edge
+    // does, and within them the frame keeps its scale; holding the corners' coordinates to the centres instead would
+    // squeeze the whole frame by a texel.
+    const auto cutsAlong = [](double from, double to, double origin, double scale, double low, double high) {
+        std::array<double, 4> cuts{from, origin + scale * low, origin + scale * high, to};
+        std::sort(cuts.begin() + 1, cuts.begin() + 3);
+        for (double& cut : cuts)
+            cut = std::clamp(cut, from, to);
+        return cuts;
+    };
+    const Transform& toScreen = quad.toScreen;
+    const auto across =
+        cutsAlong(edges.xMin, edges.xMax, toScreen.origin.x, toScreen.xAxis.x, quad.readable.xMin, quad.readable.xMax);
+    const auto down =
+        cutsAlong(edges.yMin, edges.yMax, toScreen.origin.y, toScreen.yAxis.y, quad.readable.yMin, quad.readable.yMax);
+    for (std::size_t row = 0; row + 1 < down.size(); ++row)
+        for (std::size_t column = 0; column + 1 < across.size(); ++column) {
+            if (down[row] >= down[row + 1] || across[column] >= across[column + 1])
+                continue;
+            const SDL_Vertex cellTopLeft = vertexAt({across[column], down[row]});
+            const SDL_Vertex cellTopRight = vertexAt({across[column + 1], down[row]});
+            const SDL_Vertex cellBottomRight = vertexAt({across[column + 1], down[row + 1]});
+            const SDL_Vertex cellBottomLeft = vertexAt({across[column], down[row + 1]});
+            _mVertices.insert(_mVertices.end(), {cellTopLeft, cellTopRight, cellBottomRight, cellTopLeft,
+                                                 cellBottomRight, cellBottomLeft});
+        }
 }
 
 void DrawList::flush(SDL_Renderer& renderer, const Quad& material) {

@@ -16,6 +16,14 @@
 
 namespace platform {
 
+/// Whole texels along one axis of a copy, and the pixels that they are copied to.
+struct Stretch {
+    int firstTexel = 0;
+    int endTexel = 0;
+    int firstPixel = 0;
+    int endPixel = 0;
+};
+
 struct Quad {
     SDL_Texture* texture = nullptr; ///< None for plain colour.
     Bounds area{0, 0, 1, 1};        ///< In texture coordinates.
@@ -78,6 +86,8 @@ private:
     std::vector<Quad> _mBelow; ///< In the canvas's pixels.
     std::vector<Quad> _mAbove;
     std::vector<PixelBox> _mAboveBoxes;
+    std::vector<Stretch> _mAcross; ///< Of the piece being copied.
+    std::vector<Stretch> _mDown;
     PixelBox _mClip; ///< Of the renderer, once it has been set in this frame.
     std::vector<Quad> _mQuads;
     std::vector<PixelBox> _mCovers;

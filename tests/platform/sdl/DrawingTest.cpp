@@ -329,6 +329,41 @@ TEST_P(FrameEdgeTest, ScaledAndMovedFramesShowNoTexelOfTheirNeighbours) {
             }
 }
 
+/// Half-clear red and blue columns, magnified ten times and cut by the screen's edge and by a cover: wherever OpenGL
+/// shows plainly one colour, the software renderer shows the same.
+TEST(CutFrameTest, MagnifiedFrameCutByTheScreenAndACoverKeepsItsTexelsInPlace) {
+    const TemporaryFolder folder;
+    const SheetLayout striped{folder.path() / "stripes.png", 64, 16, {{0, 0, 64, 16}}};
+    const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 0, SDL_PIXELFORMAT_ARGB8888));
+    for (int x = 0; x < 64; ++x) {
+        const SDL_Rect column{x, 0, 1, 16};
+        SDL_FillRect(picture.get(), &column, x % 2 ? 0xC00000FF : 0xC0FF0000);
+    }
+    IMG_SavePNG(picture.get(), striped.file.c_str());
+    const auto drawOn = [&](DrawingPath path) {
+        auto host = std::make_unique<OffscreenHost>(HeadlessOptions{}, 960, 640, path);
+        Display& display = host->platform().display();
+        display.stage()
+            .add<Image>(display.loadSheet(striped), 1)
+            .setAnchor(TOP_LEFT)
+            .setScale({10, 10})
+            .setPosition({633.7, 40.2});
+        display.stage().add<Rectangle>(Vec2{101.3, 100}).setTint(GREEN).setAnchor(TOP_LEFT).setPosition({700.4, 100});
+        host->draw();
+        return host;
+    };
+    const auto software = drawOn(DrawingPath::Software);
+    const auto opengl = drawOn(DrawingPath::Accelerated);
+    for (const int y : {60, 150})
+        for (int x = 634; x < 960; ++x) {
+            const Color expected = opengl->pixel(x, y);
+            if (std::abs(expected.r - expected.b) < 0.4)
+                continue;
+            const Color seen = software->pixel(x, y);
+            ASSERT_EQ(seen.r > seen.b, expected.r > expected.b) << x << ", " << y;
+        }
+}
+
 class LetterboxTest : public testing::TestWithParam<DrawingPath> {};
 
 TEST_P(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
