@@ -48,12 +48,14 @@ int texelAt(double centre) {
 }
 
 /// Along one axis of a piece, the pixels from `first` to `end`, of a texture that is scaled by `scale` and whose texel
-/// 0 lies at `origin`: the stretches that copy the texels of `frame` onto exactly those pixels. The renderer rounds the
-/// source of a copy that it has to clip to whole texels again, which would move the piece by up to half a texel, so
-/// no copy reaches beyond the piece. The texels wholly within it are one stretch, and a texel cut by either end is
-/// another, squeezed onto the pixels that show it. A copy that is not scaled is moved to whole pixels instead.
-std::vector<Stretch>& stretchesOver(int first, int end, double origin, double scale, int frameFirst, int frameEnd,
-                                    std::vector<Stretch>& stretches) {
+/// 0 lies at `origin`: the stretches that copy the texels of `frame` onto those pixels. A copy that is not scaled is
+/// moved to whole pixels. The renderer rounds the source of a copy that it has to clip to whole texels again, which
+/// moves the piece by up to half a texel: where that would be a pixel of the screen or more, `pixelSize` screen pixels
+/// to one of these, no copy reaches beyond the piece, and the texels wholly within it are one stretch and a texel cut
+/// by either end another, squeezed onto the pixels that show it. Otherwise one stretch takes every texel that the piece
+/// shows, and reaches as far beyond it as they do.
+std::vector<Stretch>& stretchesOver(int first, int end, double origin, double scale, double pixelSize, int frameFirst,
+                                    int frameEnd, std::vector<Stretch>& stretches) {
     stretches.clear();
     if (std::abs(std::abs(scale) - 1) <= 1e-6)
         origin = toPixel(origin);
@@ -61,8 +63,6 @@ std::vector<Stretch>& stretchesOver(int first, int end, double origin, double sc
     const double far = (end - origin) / scale;
     const double low = std::min(near, far);
     const double high = std::max(near, far);
-    const int firstWhole = static_cast<int>(std::ceil(low - 1e-6));
-    const int endWhole = static_cast<int>(std::floor(high + 1e-6));
     const auto pixelOf = [&](int texel) { return toPixel(origin + scale * texel); };
     const auto add = [&](int texel, int endTexel, int from, int to) {
         texel = std::clamp(texel, frameFirst, frameEnd - 1);
@@ -70,13 +70,21 @@ std::vector<Stretch>& stretchesOver(int first, int end, double origin, double sc
         if (from != to)
             stretches.push_back({texel, endTexel, std::min(from, to), std::max(from, to)});
     };
-    // The pixel ends of the texels' low and high sides.
-    const int lowEnd = scale > 0 ? first : end;
-    const int highEnd = scale > 0 ? end : first;
+    if (std::abs(scale) * pixelSize / 2 < 1) {
+        const int firstTexel = std::max(static_cast<int>(std::floor(low + 1e-6)), frameFirst);
+        const int endTexel = std::min(static_cast<int>(std::ceil(high - 1e-6)), frameEnd);
+        add(firstTexel, endTexel, pixelOf(firstTexel), pixelOf(endTexel));
+        return stretches;
+    }
+    const int firstWhole = static_cast<int>(std::ceil(low - 1e-6));
+    const int endWhole = static_cast<int>(std::floor(high + 1e-6));
     if (firstWhole >= endWhole) {
         add(static_cast<int>(std::floor(low)), static_cast<int>(std::floor(low)) + 1, first, end);
         return stretches;
     }
+    // The pixel ends of the texels' low and high sides.
+    const int lowEnd = scale > 0 ? first : end;
+    const int highEnd = scale > 0 ? end : first;
     add(firstWhole - 1, firstWhole, lowEnd, pixelOf(firstWhole));
     add(firstWhole, endWhole, pixelOf(firstWhole), pixelOf(endWhole));
     add(endWhole, endWhole + 1, pixelOf(endWhole), highEnd);
@@ -180,7 +188,9 @@ void DrawList::drawMagnified(SDL_Renderer& renderer, Counters& counters) {
             orThrow(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_TARGET, width, height), "make a canvas"));
     }
     SDL_SetRenderTarget(&renderer, _mCanvas.get());
+    _mPixelSize = _mMagnification;
     drawPass(renderer, _mBelow, {0, 0, width, height}, std::nullopt, counters);
+    _mPixelSize = 1;
     const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(&renderer));
     _mCanvasPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const int pitch = width * static_cast<int>(sizeof(std::uint32_t));
@@ -259,11 +269,19 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
     const Transform& toScreen = quad.toScreen;
     // Texture coordinates of the centres of the frame's outermost texels, and so its texels.
     const Bounds& centres = quad.readable;
-    stretchesOver(piece.box.left, piece.box.right, toScreen.origin.x, toScreen.xAxis.x / width,
+    stretchesOver(piece.box.left, piece.box.right, toScreen.origin.x, toScreen.xAxis.x / width, _mPixelSize,
                   texelAt(centres.xMin * width), texelAt(centres.xMax * width) + 1, _mAcross);
-    stretchesOver(piece.box.top, piece.box.bottom, toScreen.origin.y, toScreen.yAxis.y / height,
+    stretchesOver(piece.box.top, piece.box.bottom, toScreen.origin.y, toScreen.yAxis.y / height, _mPixelSize,
                   texelAt(centres.yMin * height), texelAt(centres.yMax * height) + 1, _mDown);
-    clipTo(renderer, _mView);
+    const bool isWithin =
+        std::ranges::all_of(_mAcross,
+                            [&](const Stretch& across) {
+                                return across.firstPixel >= piece.box.left && across.endPixel <= piece.box.right;
+                            }) &&
+        std::ranges::all_of(_mDown, [&](const Stretch& down) {
+            return down.firstPixel >= piece.box.top && down.endPixel <= piece.box.bottom;
+        });
+    clipTo(renderer, isWithin ? _mView : piece.box);
     SDL_SetTextureBlendMode(quad.texture, mode);
     SDL_SetTextureColorMod(quad.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(quad.texture, color.a);

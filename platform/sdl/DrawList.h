@@ -79,6 +79,7 @@ private:
     PixelBox _mView; ///< Of the pass being drawn.
     bool _mCopiesRectangles = false;
     double _mMagnification = 1;
+    double _mPixelSize = 1; ///< Screen pixels to a pixel of the pass being drawn.
     int _mShapes = 0;
     TexturePtr _mCanvas;
     std::vector<std::uint32_t> _mCanvasPixels;
