@@ -21,7 +21,10 @@ TexturePtr turnedCopy(SDL_Renderer& renderer, SDL_Texture& texture) {
     std::vector<Uint32> pixels(size);
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
     SDL_SetRenderTarget(&renderer, canvas.get());
+    // The copy is of the pixels alone, whatever colour the frame that needed it was drawn in.
     SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(&texture, 0xFF, 0xFF, 0xFF);
+    SDL_SetTextureAlphaMod(&texture, SDL_ALPHA_OPAQUE);
     SDL_RenderCopy(&renderer, &texture, nullptr, nullptr);
     const bool isRead = SDL_RenderReadPixels(&renderer, nullptr, TEXTURE_FORMAT, pixels.data(),
                                              width * static_cast<int>(sizeof(Uint32))) == 0;

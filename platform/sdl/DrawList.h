@@ -1,17 +1,28 @@
 // One frame's quads, from the bottom up. Without a graphics card every pixel costs, so the list is cut down to what
 // can be seen before it goes to the renderer: nothing outside the view, and nothing behind a large opaque quad. A
 // translucent black over the whole view is not drawn either: what is beneath it is drawn darker. Only what no large
-// opaque quad covers is cleared to black.
+// opaque quad covers is cleared to black. A software renderer scales a copy at several times the cost of a plain one,
+// so on a screen larger than the content the pictures are drawn at the content's size and magnified together.
 #pragma once
 
 #include "platform/Transform.h"
 #include "platform/sdl/Counters.h"
+#include "platform/sdl/Magnifier.h"
 #include "platform/sdl/PixelBox.h"
 #include "platform/sdl/Sdl.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform {
+
+/// Whole texels along one axis of a copy, and the pixels that they are copied to.
+struct Stretch {
+    int firstTexel = 0;
+    int endTexel = 0;
+    int firstPixel = 0;
+    int endPixel = 0;
+};
 
 struct Quad {
     SDL_Texture* texture = nullptr; ///< None for plain colour.
@@ -20,6 +31,8 @@ struct Quad {
     Transform toScreen;             ///< From texture coordinates to pixels.
     SDL_Color color{};
     bool isOpaque = false;
+    bool isLettering = false; ///< Rasterised for the screen's own pixels.
+    int shape = 0;            ///< Counts the shapes of the frame; the quads of one are cut from one frame or row.
 };
 
 /// Whether edges that are level or upright stay one or the other.
@@ -27,10 +40,16 @@ bool keepsAxes(const Transform& transform);
 
 class DrawList {
 public:
-    /// Starts a frame that shows only `view`.
-    void begin(const PixelBox& view);
+    /// Starts a frame that shows only `view`. Where `copiesRectangles`, as it suits the software renderer, an upright
+    /// piece is copied from whole texels of its frame, and never from beyond them, and not filled as triangles; and
+    /// where the content is also magnified, by `magnification` screen pixels a unit, the frame is drawn at the
+    /// content's own size on a canvas, which is magnified once, and only lettering, with what lies over it, is drawn
+    /// on the screen's own pixels.
+    void begin(const PixelBox& view, bool copiesRectangles, double magnification);
     /// Whether anything within these pixels could be seen.
     bool isInView(const Bounds& pixels) const;
+    /// The quads added from now on make one shape, until the next starts.
+    void startShape() { ++_mShapes; }
     void add(const Quad& quad);
     void draw(SDL_Renderer& renderer, Counters& counters);
 
@@ -41,15 +60,36 @@ private:
         PixelBox box;
     };
 
-    void findVisiblePieces();
+    void applyShades();
+    void drawMagnified(SDL_Renderer& renderer, Counters& counters);
+    /// Where `drawnBeneath`, that has been drawn already and is not cleared.
+    void drawPass(SDL_Renderer& renderer, const std::vector<Quad>& quads, const PixelBox& view,
+                  std::optional<PixelBox> drawnBeneath, Counters& counters);
+    void findVisiblePieces(const std::vector<Quad>& quads);
     void clearUncovered(SDL_Renderer& renderer, Counters& counters);
+    bool isCopied(const Quad& quad) const;
+    void clipTo(SDL_Renderer& renderer, const PixelBox& box);
+    void copy(SDL_Renderer& renderer, const Piece& piece);
     /// Calls `take` with the parts of `box` that no cover from `firstCover` on hides.
     template <class Take>
     void forUncovered(const PixelBox& box, std::size_t firstCover, const Take& take) const;
     void addTriangles(const Piece& piece);
     void flush(SDL_Renderer& renderer, const Quad& material);
 
-    PixelBox _mView;
+    PixelBox _mView; ///< Of the pass being drawn.
+    bool _mCopiesRectangles = false;
+    double _mMagnification = 1;
+    double _mPixelSize = 1; ///< Screen pixels to a pixel of the pass being drawn.
+    int _mShapes = 0;
+    TexturePtr _mCanvas;
+    std::vector<std::uint32_t> _mCanvasPixels;
+    Magnifier _mMagnifier;
+    std::vector<Quad> _mBelow; ///< In the canvas's pixels.
+    std::vector<Quad> _mAbove;
+    std::vector<PixelBox> _mAboveBoxes;
+    std::vector<Stretch> _mAcross; ///< Of the piece being copied.
+    std::vector<Stretch> _mDown;
+    PixelBox _mClip; ///< Of the renderer, once it has been set in this frame.
     std::vector<Quad> _mQuads;
     std::vector<PixelBox> _mCovers;
     std::vector<Piece> _mPieces; ///< From the top down.

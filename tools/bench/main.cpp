@@ -1,5 +1,5 @@
 // Measures the game while the playtest's bot plays it: first in a real window and in real time, once on each drawing
-// path, then without drawing. It needs a display; `xvfb-run build/bench` will do.
+// path at each of three window sizes, then without drawing. It needs a display; `xvfb-run build/bench` will do.
 //
 // Each path runs in a process of its own, so that its memory and its clock are its own. A frame's cost is the
 // processor time that the whole process spent on it, every thread included; its length is the time from the last
@@ -17,6 +17,7 @@
 #include <iomanip>
 #include <iostream>
 #include <numeric>
+#include <span>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,9 +30,15 @@ using platform::DrawingPath;
 using platform::TICKS_PER_SECOND;
 using platform::WindowHost;
 
-constexpr int WINDOW_WIDTH = 1136;
-constexpr int WINDOW_HEIGHT = 640;
-constexpr double SCREEN_PIXELS = WINDOW_WIDTH * WINDOW_HEIGHT;
+struct WindowSize {
+    int width;
+    int height;
+};
+
+/// The first is measured in full; at the others, only fights.
+constexpr WindowSize WINDOW_SIZES[] = {{1136, 640}, {1920, 1080}, {2560, 1440}};
+/// At the larger sizes, so that the whole benchmark keeps within a few minutes.
+constexpr std::size_t FIGHTERS_AT_LARGER_SIZES = 2;
 /// By then all three minions have arrived.
 constexpr int SAMPLE_DELAY = 15 * TICKS_PER_SECOND;
 constexpr int SAMPLE_TICKS = 2 * TICKS_PER_SECOND;
@@ -96,8 +103,9 @@ struct Longest {
 /// One boot of the game in the window, and one whole run. Most of it is skipped through without drawing.
 class Sitting {
 public:
-    Sitting(WindowHost& host, FighterId fighter)
-        : _mHost(host), _mGame(host.platform()), _mView(_mGame), _mBot(_mGame, invulnerable(fighter), 1) {
+    Sitting(WindowHost& host, FighterId fighter, WindowSize size)
+        : _mHost(host), _mScreenPixels(static_cast<double>(size.width) * size.height), _mGame(host.platform()),
+          _mView(_mGame), _mBot(_mGame, invulnerable(fighter), 1) {
         host.platform().input().cancelAll();
     }
 
@@ -172,7 +180,7 @@ private:
             if (wasShown) {
                 figures.costs.push_back(processorMilliseconds() - spentBefore);
                 figures.realTime += length;
-                figures.fills.push_back(static_cast<double>(_mHost.counters().pixelsFilled) / SCREEN_PIXELS);
+                figures.fills.push_back(static_cast<double>(_mHost.counters().pixelsFilled) / _mScreenPixels);
                 figures.superMoveFrames += isSuperMove;
             }
             wasShown = true;
@@ -181,6 +189,7 @@ private:
     }
 
     WindowHost& _mHost;
+    double _mScreenPixels;
     Game _mGame;
     GameView _mView;
     Bot _mBot;
@@ -202,42 +211,52 @@ const char* nameOf(DrawingPath path) {
     return path == DrawingPath::Software ? "software renderer" : "OpenGL";
 }
 
-void measureWindow(DrawingPath path) {
+void measureWindow(DrawingPath path, WindowSize size) {
+    const bool isInFull = size.width == WINDOW_SIZES[0].width && size.height == WINDOW_SIZES[0].height;
     const double programStart = milliseconds();
     const platform::TemporaryFolder documents;
     ErrorsOnly console;
     WindowHost host({.title = "Zorvane benchmark",
-                     .width = WINDOW_WIDTH,
-                     .height = WINDOW_HEIGHT,
+                     .width = size.width,
+                     .height = size.height,
                      .contentSize = {W, H},
                      .sideBleed = config::SIDE_BLEED,
                      .documentsFolder = documents.path(),
                      .path = path},
                     console);
     SaveGameProgress(host.platform(), support::GameDriver::fullRoster());
-    std::cout << "Drawing with " << nameOf(path) << ":\n";
+    std::cout << "Drawing with " << nameOf(path) << " at " << size.width << " by " << size.height << ":\n";
     Longest longestLoading;
     std::vector<double> costs;
-    for (const FighterId fighter : PLAYABLE_FIGHTERS) {
-        Sitting sitting(host, fighter);
-        if (fighter == PLAYABLE_FIGHTERS.front())
+    double frames = 0;
+    double realTime = 0;
+    const std::size_t fighters = isInFull ? PLAYABLE_FIGHTERS.size() : FIGHTERS_AT_LARGER_SIZES;
+    for (const FighterId fighter : std::span(PLAYABLE_FIGHTERS).first(fighters)) {
+        Sitting sitting(host, fighter, size);
+        if (isInFull && fighter == PLAYABLE_FIGHTERS.front())
             sitting.measureMenus(programStart);
         const FightFigures figures = sitting.measureRun(longestLoading);
         report(fighter, figures);
         costs.insert(costs.end(), figures.costs.begin(), figures.costs.end());
+        frames += static_cast<double>(figures.costs.size());
+        realTime += figures.realTime;
     }
-    std::cout << "  Longest frame of every battle's loading screen: " << longestLoading.length << " ms\n";
-    std::cout << "  Processor time a fight frame, over all fighters: " << mean(costs) << " ms (median " << median(costs)
-              << ")\n";
-    std::cout << "  Peak memory: " << peakMebibytes() << " MiB\n";
+    if (isInFull)
+        std::cout << "  Longest frame of every battle's loading screen: " << longestLoading.length << " ms\n";
+    std::ranges::sort(costs);
+    std::cout << "  Over all fights: " << frames * 1000 / realTime << " frames a second; processor time a frame "
+              << mean(costs) << " ms (median " << median(costs) << ", from " << costs.front() << " to " << costs.back()
+              << ", 9 in 10 below " << costs.at(costs.size() * 9 / 10) << ")\n";
+    if (isInFull)
+        std::cout << "  Peak memory: " << peakMebibytes() << " MiB\n";
 }
 
 /// In a process of its own.
-bool measureWindowApart(DrawingPath path) {
+bool measureWindowApart(DrawingPath path, WindowSize size) {
     const pid_t child = fork();
     if (child == 0) {
         try {
-            measureWindow(path);
+            measureWindow(path, size);
         } catch (const std::exception& error) {
             std::cerr << "bench: " << error.what() << '\n';
             _exit(EXIT_FAILURE);
@@ -272,9 +291,10 @@ void measureRulesAlone() {
 
 int main() {
     std::cout << std::fixed << std::setprecision(2) << std::unitbuf;
-    for (const DrawingPath path : {DrawingPath::Software, DrawingPath::Accelerated})
-        if (!measureWindowApart(path))
-            return EXIT_FAILURE;
+    for (const WindowSize size : WINDOW_SIZES)
+        for (const DrawingPath path : {DrawingPath::Software, DrawingPath::Accelerated})
+            if (!measureWindowApart(path, size))
+                return EXIT_FAILURE;
     try {
         measureRulesAlone();
     } catch (const std::exception& error) {

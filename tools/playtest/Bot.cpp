@@ -18,15 +18,19 @@ constexpr const char* SKIP_ROLL = "SkipCreditButtonUI";
 
 Bot::Bot(Game& game, const BotOrders& orders, std::uint64_t seed)
     : _mGame(game), _mInput(game.context().platform.input()), _mThumbs(game.context().platform),
-      _mBrawler(_mGame, _mThumbs, orders.fighter, ~seed),
-      _mIsIdle(orders.isIdle), _mErrands{{"InstructionsUIBtn"}, {"ExitInstructionScreenBtnUI"},
-                                         {"SettingsUIBtn"},     {"CreditsSettingsBtnUI"},
-                                         {SKIP_ROLL},           {"CheatSettingsBtnUI"}} {
+      _mBrawler(_mGame, _mThumbs, orders.fighter, ~seed), _mIsIdle(orders.isIdle),
+      _mReadsRollsThrough(orders.readsRollsThrough), _mErrands{{"InstructionsUIBtn"}, {"ExitInstructionScreenBtnUI"},
+                                                               {"SettingsUIBtn"},     {"CreditsSettingsBtnUI"},
+                                                               {SKIP_ROLL},           {"CheatSettingsBtnUI"}} {
     for (const std::string& code : orders.cheatCodes)
         _mErrands.push_back({"CheatEnterBtnUI", code});
     for (const char* element : {"ExitCheatScreenBtnUI", "ExitSettingScreenBtnUI", "StartScreenPlayBtnUI", SKIP_ROLL,
-                                shopRow(orders.fighter).headName, "ProceedToFightScreenBtnUI", "SkipNarrativeUIButton",
-                                "BattleStatePauseBtn", "ResumeGameBtnUI"})
+                                shopRow(orders.fighter).headName})
+        _mErrands.push_back({element});
+    if (orders.buysFighter)
+        _mErrands.push_back({"UnlockFighterButtonUI"});
+    for (const char* element :
+         {"ProceedToFightScreenBtnUI", "SkipNarrativeUIButton", "BattleStatePauseBtn", "ResumeGameBtnUI"})
         _mErrands.push_back({element});
 }
 
@@ -55,7 +59,9 @@ void Bot::runErrand() {
         return;
     if (!errand.text.empty())
         _mInput.typeText(errand.text);
-    if (errand.element == SKIP_ROLL)
+    if (errand.element == SKIP_ROLL && _mReadsRollsThrough && _mGame.rollEnd().value_or(0) >= H)
+        return;
+    if (errand.element == SKIP_ROLL && !_mReadsRollsThrough)
         _mThumbs.rest(READING_TICKS);
     tapAfterALook(*control);
     _mErrands.pop_front();

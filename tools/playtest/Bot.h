@@ -12,6 +12,10 @@ struct BotOrders {
     zorvane::FighterId fighter = zorvane::FighterId::GHANA_TESONA;
     std::vector<std::string> cheatCodes;
     bool isIdle = false; ///< It neither fights nor continues.
+    /// Its fighter is not yet unlocked, and the wallet holds just its price: it buys it on the select screen.
+    bool buysFighter = false;
+    /// It skips the credits and the story only once their ends have come into view.
+    bool readsRollsThrough = false;
 };
 
 enum class RunResult { Won, Lost };
@@ -20,7 +24,7 @@ class Bot {
 public:
     static constexpr int MAX_CONTINUES = 10;
 
-    /// The fighter must be unlocked in the save.
+    /// The save must hold what the orders take: the fighter unlocked, or the coins to buy it.
     Bot(zorvane::Game& game, const BotOrders& orders, std::uint64_t seed);
 
     /// Once before every tick.
@@ -47,6 +51,7 @@ private:
     Thumbs _mThumbs;
     Brawler _mBrawler;
     bool _mIsIdle;
+    bool _mReadsRollsThrough;
     std::deque<Errand> _mErrands;
     int _mStagesWon = 0;
     int _mContinues = 0;

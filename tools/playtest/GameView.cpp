@@ -20,6 +20,13 @@ const platform::DisplayObject* GameView::shown(std::string_view elementName) con
     return element && element->getDisplayObject().isShown() ? &element->getDisplayObject() : nullptr;
 }
 
+std::optional<double> GameView::rollEnd() const {
+    for (const char* name : {"ScrollingText", "ScrollingIntroText"})
+        if (const platform::DisplayObject* text = shown(name))
+            return text->contentBounds().yMax;
+    return std::nullopt;
+}
+
 const Battle* GameView::battleOnShow() const {
     const bool isOnShow =
         battle() && battle()->phase() != BattlePhase::Loading && battle()->phase() != BattlePhase::Hold;

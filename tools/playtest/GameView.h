@@ -19,6 +19,8 @@ public:
 
     /// The display object of the active scene's UI element of that name, if it is on show.
     const platform::DisplayObject* shown(std::string_view elementName) const;
+    /// How far down the content the rolling text of the credits or the story reaches; none where neither rolls.
+    std::optional<double> rollEnd() const;
 
     const zorvane::Battle* battle() const { return _mGame.battleScreen().battle(); }
     /// The battle, once its loading screen has gone.

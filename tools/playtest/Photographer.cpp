@@ -1,7 +1,6 @@
 #include "tools/playtest/Photographer.h"
 
 #include "code/sheets/StageSheets.h"
-#include "code/shell/ScreenNames.h"
 
 #include <algorithm>
 
@@ -26,17 +25,20 @@ bool facesTheOpenStage(const vandrel::FighterActor& fighter) {
 Photographer::Photographer(platform::OffscreenHost& host, std::filesystem::path folder)
     : _mHost(host), _mFolder(std::move(folder)) {
     std::filesystem::create_directories(_mFolder);
+    _mList.open(_mFolder / SHOT_LIST);
 }
 
-void Photographer::watch(GameView game) {
+void Photographer::watch(GameView game, std::uint64_t state) {
     const Subject now = subjectOf(game);
     _mFramesOnShow = now.name == _mSubject ? _mFramesOnShow + 1 : 0;
     _mSubject = now.name;
     if (std::ranges::count(now.delays, _mFramesOnShow) == 0)
         return;
     const std::string name = now.delays.size() > 1 ? now.name + "-" + std::to_string(_mFramesOnShow) : now.name;
-    if (_mTaken.insert(name).second)
-        _mHost.saveScreenshot(_mFolder / (name + ".png"));
+    if (!_mTaken.insert(name).second)
+        return;
+    _mHost.saveScreenshot(_mFolder / (name + ".png"));
+    _mList << name << ' ' << game.frame() << ' ' << std::hex << state << std::dec << std::endl;
 }
 
 Photographer::Subject Photographer::subjectOf(GameView game) {
@@ -44,8 +46,12 @@ Photographer::Subject Photographer::subjectOf(GameView game) {
         return battleSubjectOf(game);
     if (game.shown("CheatEnterBtnUI"))
         return {"cheats", {SETTLED}};
-    const bool isRoll = game.screen() == screens::CREDITS || game.screen() == screens::STORY;
-    return {std::string(game.screen()), {isRoll ? ROLLED_UP : SETTLED}};
+    if (game.shown("UnlockFighterButtonUI"))
+        return {"shop", {SETTLED}};
+    if (const std::optional<double> rollEnd = game.rollEnd())
+        return *rollEnd < H ? Subject{std::string(game.screen()) + "-end", {SETTLED}}
+                            : Subject{std::string(game.screen()), {ROLLED_UP}};
+    return {std::string(game.screen()), {SETTLED}};
 }
 
 Photographer::Subject Photographer::battleSubjectOf(GameView game) {
@@ -57,6 +63,8 @@ Photographer::Subject Photographer::battleSubjectOf(GameView game) {
         return {"pause", {SETTLED}};
     if (battle.phase() == BattlePhase::GameOver)
         return {"game-over", {SETTLED}};
+    if (battle.phase() == BattlePhase::RunWon)
+        return {"won", {SETTLED}};
     if (battle.continueButton())
         return {"continue", {SETTLED}};
     if (!battle.isQelNarrativeComplete()) {

@@ -1,19 +1,24 @@
-// Takes a picture of each screen, stage, overlay and super move, the first time that it comes up.
+// Takes a picture of each screen, stage, overlay and super move, the first time that it comes up. It lists them in
+// SHOT_LIST, each with the frame and the state of the game when it was taken, so that two runs can be told to have
+// taken the same pictures of the same game.
 #pragma once
 
 #include "platform/sdl/OffscreenHost.h"
 #include "tools/playtest/GameView.h"
 
+#include <fstream>
 #include <set>
 
 namespace playtest {
+
+inline constexpr const char* SHOT_LIST = "shots.txt";
 
 class Photographer {
 public:
     Photographer(platform::OffscreenHost& host, std::filesystem::path folder);
 
-    /// Once after every tick.
-    void watch(GameView game);
+    /// Once after every tick, with the state that the watchdog has folded up to it.
+    void watch(GameView game, std::uint64_t state);
 
 private:
     struct Subject {
@@ -26,6 +31,7 @@ private:
 
     platform::OffscreenHost& _mHost;
     std::filesystem::path _mFolder;
+    std::ofstream _mList;
     std::string _mSubject;
     int _mFramesOnShow = 0;
     std::set<std::string> _mTaken;

@@ -39,8 +39,11 @@ void noteBreach(Trial& trial, std::uint64_t seed, const std::exception& error, G
 }
 
 RunReport playRunOn(HeadlessHost& host, const BotOrders& orders, std::uint64_t seed,
-                    const std::function<void(GameView)>& afterFrame) {
-    GameDriver driver(host, GameDriver::fullRoster());
+                    const std::function<void(GameView, std::uint64_t state)>& afterFrame) {
+    zorvane::GameStatisticsStorage save = GameDriver::fullRoster();
+    if (orders.buysFighter)
+        save = {.SavedCollectedCoins = zorvane::FighterUnlockPriceList(orders.fighter)};
+    GameDriver driver(host, save);
     const GameView view(driver.game());
     Bot bot(driver.game(), orders, seed);
     Watchdog watchdog(view, !afterFrame);
@@ -55,7 +58,7 @@ RunReport playRunOn(HeadlessHost& host, const BotOrders& orders, std::uint64_t s
                 report.lastFoe =
                     StagesOptions(battle->stage()).name + (battle->hasBossEntered() ? "-boss" : "-minions");
             if (afterFrame)
-                afterFrame(view);
+                afterFrame(view, watchdog.hash());
         }
     } catch (const std::exception& error) {
         noteBreach(report, seed, error, view);
@@ -93,14 +96,14 @@ void monkeyAround(std::int64_t untilFrame, std::uint64_t seed, MonkeyReport& rep
 
 } // namespace
 
-RunReport playRun(const BotOrders& orders, std::uint64_t seed, const std::filesystem::path& shots) {
-    if (shots.empty()) {
+RunReport playRun(const BotOrders& orders, std::uint64_t seed, const std::optional<Camera>& camera) {
+    if (!camera) {
         HeadlessHost host({.seed = seed});
         return playRunOn(host, orders, seed, {});
     }
-    platform::OffscreenHost host({.seed = seed}, 1136, 640, platform::DrawingPath::ForThisMachine);
-    Photographer photographer(host, shots);
-    return playRunOn(host, orders, seed, [&](GameView game) { photographer.watch(game); });
+    platform::OffscreenHost host({.seed = seed}, camera->width, camera->height, camera->path);
+    Photographer photographer(host, camera->folder);
+    return playRunOn(host, orders, seed, [&](GameView game, std::uint64_t state) { photographer.watch(game, state); });
 }
 
 MonkeyReport letMonkeyLoose(std::int64_t frames, std::uint64_t seed) {

@@ -2,6 +2,7 @@
 // the hand-stepped clock with a temporary save folder, under the watchdog's eye.
 #pragma once
 
+#include "platform/sdl/DrawingPath.h"
 #include "tools/playtest/Bot.h"
 #include "tools/playtest/Watchdog.h"
 
@@ -29,8 +30,16 @@ struct MonkeyReport : Trial {
     int furthestStage = 0;
 };
 
-/// With a folder for `shots` it needs the assets; without, none.
-RunReport playRun(const BotOrders& orders, std::uint64_t seed, const std::filesystem::path& shots = {});
+/// Where the pictures of a run go, and how they are drawn.
+struct Camera {
+    std::filesystem::path folder;
+    int width = 1136; ///< In pixels.
+    int height = 640;
+    platform::DrawingPath path = platform::DrawingPath::ForThisMachine;
+};
+
+/// With a camera it needs the assets; without, none.
+RunReport playRun(const BotOrders& orders, std::uint64_t seed, const std::optional<Camera>& camera = {});
 
 /// Cheats last until the game is closed, so it boots the game anew every so often.
 MonkeyReport letMonkeyLoose(std::int64_t frames, std::uint64_t seed);

@@ -1,5 +1,6 @@
-// Plays the game without a window, by touches alone, and checks every frame. A breach gives status 1.
-#include "tools/playtest/Playtest.h"
+// Plays the game without a window, by touches alone, and checks every frame. A breach gives status 1, and so does a
+// picture that the software renderer draws otherwise than OpenGL, with --compare.
+#include "tools/playtest/PathComparison.h"
 
 #include <charconv>
 #include <iostream>
@@ -9,7 +10,8 @@ namespace {
 
 using namespace playtest;
 
-constexpr const char* USAGE = "usage: playtest --fighter 1..6 --seed N [--cheat CODE]... [--idle] [--shots DIR]\n"
+constexpr const char* USAGE = "usage: playtest --fighter 1..6 --seed N [--cheat CODE]... [--idle] [--buy] [--shots DIR "
+                              "| --compare DIR] [--size WxH]\n"
                               "       playtest --monkey FRAMES --seed N\n";
 constexpr int USAGE_STATUS = 2;
 
@@ -18,7 +20,10 @@ struct Options {
     std::optional<std::uint64_t> fighter;
     std::optional<std::uint64_t> monkeyFrames;
     BotOrders orders;
-    std::filesystem::path shots;
+    std::optional<Camera> camera;
+    bool comparesPaths = false;
+    int width = Camera{}.width;
+    int height = Camera{}.height;
 };
 
 std::optional<std::uint64_t> numberIn(std::string_view text) {
@@ -33,6 +38,8 @@ std::optional<Options> parse(std::span<char*> arguments) {
         const std::string_view name = arguments[i];
         if (name == "--idle")
             options.orders.isIdle = true;
+        else if (name == "--buy")
+            options.orders.buysFighter = true;
         else if (++i == arguments.size())
             return std::nullopt;
         else if (name == "--seed")
@@ -43,10 +50,26 @@ std::optional<Options> parse(std::span<char*> arguments) {
             options.monkeyFrames = numberIn(arguments[i]);
         else if (name == "--cheat")
             options.orders.cheatCodes.emplace_back(arguments[i]);
-        else if (name == "--shots")
-            options.shots = arguments[i];
-        else
+        else if (name == "--shots" || name == "--compare") {
+            options.camera = Camera{.folder = arguments[i]};
+            options.comparesPaths = name == "--compare";
+        } else if (name == "--size") {
+            const std::string_view size = arguments[i];
+            const std::size_t by = size.find('x');
+            const auto width = numberIn(size.substr(0, by));
+            const auto height = by == std::string_view::npos ? std::nullopt : numberIn(size.substr(by + 1));
+            if (!width || !height || *width == 0 || *height == 0)
+                return std::nullopt;
+            options.width = static_cast<int>(*width);
+            options.height = static_cast<int>(*height);
+        } else {
             return std::nullopt;
+        }
+    }
+    if (options.camera) {
+        options.orders.readsRollsThrough = true;
+        options.camera->width = options.width;
+        options.camera->height = options.height;
     }
     const bool hasFighter = options.fighter >= 1u && options.fighter <= zorvane::PLAYABLE_FIGHTERS.size();
     if (!options.seed || hasFighter == options.monkeyFrames.has_value())
@@ -63,8 +86,23 @@ int conclude(const Trial& trial, const std::string& outcome) {
     return trial.breach.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int compareDrawingPaths(const Options& options) {
+    const PathsReport report = comparePaths(options.orders, *options.seed, *options.camera);
+    if (!report.divergence.empty()) {
+        std::cout << report.divergence << '\n';
+        return EXIT_FAILURE;
+    }
+    for (const std::string& mismatch : report.mismatches)
+        std::cout << mismatch << '\n';
+    std::cout << report.mismatches.size() << " of " << report.pictures
+              << " pictures drawn by the software renderer show what OpenGL's do not\n";
+    return report.passes() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int runBot(const Options& options) {
-    const RunReport report = playRun(options.orders, *options.seed, options.shots);
+    if (options.comparesPaths)
+        return compareDrawingPaths(options);
+    const RunReport report = playRun(options.orders, *options.seed, options.camera);
     for (const Footprint& left : report.footprints)
         std::cout << "after a battle: objects=" << left.displayObjects << " bodies=" << left.bodies
                   << " timers=" << left.timers << " heap=" << left.heapBytes << '\n';

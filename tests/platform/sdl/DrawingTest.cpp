@@ -2,6 +2,7 @@
 #include "platform/Text.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/OffscreenHost.h"
+#include "platform/sdl/PixelBox.h"
 #include "platform/sdl/Sdl.h"
 #include "tests/platform/sdl/PngFiles.h"
 
@@ -110,6 +111,18 @@ TEST_P(DrawingTest, FramesTurnedByRightAnglesKeepTheirSidesWhereverTheyAreScaled
     };
     for (const auto& [x, y, color] : expected)
         EXPECT_THAT(host.pixel(x, y), Is(color)) << x << ", " << y;
+}
+
+TEST_P(DrawingTest, FrameTurnedAfterBeingDrawnInShadeIsLitEvenly) {
+    add(BACKDROP, {480, 320});
+    auto& flag = add(FLAG, {150, 150});
+    auto& shade = stage.add<Rectangle>(Vec2{3000, 3000}).setTint(BLACK).setAlpha(0.75).setPosition({480, 320});
+    host.draw();
+    shade.remove();
+    flag.setRotation(90);
+    host.draw();
+    EXPECT_THAT(host.pixel(150, 110), Is(RED));
+    EXPECT_THAT(host.pixel(150, 190), Is(GREEN));
 }
 
 TEST_P(DrawingTest, TintMultipliesAndAlphaBlendsThroughGroups) {
@@ -283,6 +296,98 @@ TEST_P(DrawingTest, DebugModeShowsTheBodiesOutlinesInPlaceOfThePictures) {
     EXPECT_THAT(host.pixel(80, 100), Is(BLACK));
 }
 
+/// Half-clear white frames, each ringed by opaque white texels of other frames, so that a texel read from beyond a
+/// frame shows as a light stroke or fringe round it. Over black, a frame is nowhere brighter than half white.
+class FrameEdgeTest : public testing::TestWithParam<DrawingPath> {
+protected:
+    FrameEdgeTest() {
+        const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 0, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(picture.get(), nullptr, 0xFFFFFFFF);
+        // A clear corner, so that the picture is cut into other regions above the second frame's last row than along
+        // it, and that row is a piece of its own.
+        const SDL_Rect clear{0, 0, 24, 17};
+        SDL_FillRect(picture.get(), &clear, 0);
+        for (const FrameRect& frame : layout.frames) {
+            const SDL_Rect box{frame.x, frame.y, frame.width, frame.height};
+            SDL_FillRect(picture.get(), &box, 0x80FFFFFF);
+        }
+        IMG_SavePNG(picture.get(), layout.file.c_str());
+    }
+
+    /// The brightest pixel round where the frame should lie, and whether any pixel further out is lit.
+    std::pair<double, bool> look(const Bounds& placed) {
+        double brightest = 0;
+        bool isLitBeyond = false;
+        const PixelBox near = PixelBox::within(placed).grownBy(1);
+        for (int y = near.top - 3; y < near.bottom + 3; ++y)
+            for (int x = near.left - 3; x < near.right + 3; ++x) {
+                const double light = host.pixel(x, y).r;
+                brightest = std::max(brightest, light);
+                const bool isNear = x >= near.left && x < near.right && y >= near.top && y < near.bottom;
+                isLitBeyond = isLitBeyond || (!isNear && light > 0.05);
+            }
+        return {brightest, isLitBeyond};
+    }
+
+    TemporaryFolder folder;
+    SheetLayout layout{folder.path() / "edges.png", 128, 64, {{8, 40, 10, 10}, {40, 8, 17, 9}, {80, 8, 9, 33}}};
+    OffscreenHost host{{}, 960, 640, GetParam()};
+    Display& display = host.platform().display();
+    Group& stage = display.stage();
+};
+
+TEST_P(FrameEdgeTest, ScaledAndMovedFramesShowNoTexelOfTheirNeighbours) {
+    const ImageSheetPtr sheet = display.loadSheet(layout);
+    for (int frame = 1; frame <= static_cast<int>(layout.frames.size()); ++frame)
+        for (const double scale : {1.0, 1.6875, 1.95})
+            for (const double shift : {0.0, 0.3, 0.55}) {
+                const Vec2 size{layout.frames[frame - 1].width * scale, layout.frames[frame - 1].height * scale};
+                const Vec2 place{100 + shift, 200 + shift};
+                auto& image = stage.add<Image>(sheet, frame).setAnchor(TOP_LEFT).setScale({scale, scale});
+                image.setPosition(place);
+                host.draw();
+                const auto [brightest, isLitBeyond] = look({place.x, place.y, place.x + size.x, place.y + size.y});
+                EXPECT_LT(brightest, 0.6) << frame << " at " << scale << ", " << shift;
+                EXPECT_FALSE(isLitBeyond) << frame << " at " << scale << ", " << shift;
+                image.remove();
+            }
+}
+
+/// Half-clear red and blue columns, magnified ten times and cut by the screen's edge and by a cover: wherever OpenGL
+/// shows plainly one colour, the software renderer shows the same.
+TEST(CutFrameTest, MagnifiedFrameCutByTheScreenAndACoverKeepsItsTexelsInPlace) {
+    const TemporaryFolder folder;
+    const SheetLayout striped{folder.path() / "stripes.png", 64, 16, {{0, 0, 64, 16}}};
+    const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 0, SDL_PIXELFORMAT_ARGB8888));
+    for (int x = 0; x < 64; ++x) {
+        const SDL_Rect column{x, 0, 1, 16};
+        SDL_FillRect(picture.get(), &column, x % 2 ? 0xC00000FF : 0xC0FF0000);
+    }
+    IMG_SavePNG(picture.get(), striped.file.c_str());
+    const auto drawOn = [&](DrawingPath path) {
+        auto host = std::make_unique<OffscreenHost>(HeadlessOptions{}, 960, 640, path);
+        Display& display = host->platform().display();
+        display.stage()
+            .add<Image>(display.loadSheet(striped), 1)
+            .setAnchor(TOP_LEFT)
+            .setScale({10, 10})
+            .setPosition({633.7, 40.2});
+        display.stage().add<Rectangle>(Vec2{101.3, 100}).setTint(GREEN).setAnchor(TOP_LEFT).setPosition({700.4, 100});
+        host->draw();
+        return host;
+    };
+    const auto software = drawOn(DrawingPath::Software);
+    const auto opengl = drawOn(DrawingPath::Accelerated);
+    for (const int y : {60, 150})
+        for (int x = 634; x < 960; ++x) {
+            const Color expected = opengl->pixel(x, y);
+            if (std::abs(expected.r - expected.b) < 0.4)
+                continue;
+            const Color seen = software->pixel(x, y);
+            ASSERT_EQ(seen.r > seen.b, expected.r > expected.b) << x << ", " << y;
+        }
+}
+
 class LetterboxTest : public testing::TestWithParam<DrawingPath> {};
 
 TEST_P(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
@@ -301,9 +406,60 @@ TEST_P(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
     }
 }
 
+/// At 1.6875 screen pixels a unit, as at 1920 by 1080, the software renderer draws the pictures on a canvas of the
+/// content's size and magnifies it; OpenGL draws them straight onto the screen.
+TEST(MagnifiedDrawingTest, CanvasShowsWhatOpenGlShowsAndLetteringStaysAsSharp) {
+    const TemporaryFolder folder;
+    const SheetLayout layout{folder.path() / "flag.png", 64, 32, {{0, 0, 64, 32}}};
+    const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 0, SDL_PIXELFORMAT_ARGB8888));
+    const SDL_Rect half{32, 0, 32, 32};
+    SDL_FillRect(picture.get(), nullptr, 0xFFFF0000);
+    SDL_FillRect(picture.get(), &half, 0x8000FF00);
+    IMG_SavePNG(picture.get(), layout.file.c_str());
+
+    constexpr int WIDTH = 1620;
+    constexpr int HEIGHT = 1080;
+    const Bounds lettering{540, 370, 1080, 470};
+    const auto drawOn = [&](DrawingPath path) {
+        auto host = std::make_unique<OffscreenHost>(HeadlessOptions{}, WIDTH, HEIGHT, path);
+        Display& display = host->platform().display();
+        display.stage().add<Rectangle>(Vec2{3000, 3000}).setTint(BLUE);
+        display.stage().add<Image>(display.loadSheet(layout), 1).setPosition({300.3, 200.6}).setScale({2.3, 2.3});
+        display.stage().add<Text>("Zorvane", TextStyle{.size = 50}).setPosition({480, 250});
+        display.stage().add<Rectangle>(Vec2{200, 100}).setTint(RED).setAlpha(0.5).setPosition({700, 450});
+        host->draw();
+        return host;
+    };
+    const auto software = drawOn(DrawingPath::Software);
+    const auto opengl = drawOn(DrawingPath::Accelerated);
+
+    const auto red = [](OffscreenHost& host, int x, int y) { return host.pixel(x, y).r; };
+    int strays = 0;
+    for (int y = 250; y < 900; y += 3)
+        for (int x = 350; x < 1400; x += 3) {
+            double darkest = 1;
+            double brightest = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    darkest = std::min(darkest, red(*opengl, x + dx, y + dy));
+                    brightest = std::max(brightest, red(*opengl, x + dx, y + dy));
+                }
+            const double light = red(*software, x, y);
+            strays += light < darkest - 0.25 || light > brightest + 0.25;
+        }
+    EXPECT_EQ(strays, 0);
+
+    double difference = 0;
+    for (int y = static_cast<int>(lettering.yMin); y < lettering.yMax; ++y)
+        for (int x = static_cast<int>(lettering.xMin); x < lettering.xMax; ++x)
+            difference += std::abs(red(*software, x, y) - red(*opengl, x, y));
+    EXPECT_LT(difference / (lettering.width() * lettering.height()), 0.01);
+}
+
 const auto BOTH_PATHS = testing::Values(DrawingPath::Software, DrawingPath::Accelerated);
 INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingTest, BOTH_PATHS, pathName);
 INSTANTIATE_TEST_SUITE_P(BothPaths, LetterboxTest, BOTH_PATHS, pathName);
+INSTANTIATE_TEST_SUITE_P(BothPaths, FrameEdgeTest, BOTH_PATHS, pathName);
 
 } // namespace
 } // namespace platform

@@ -1,0 +1,155 @@
+#include "tools/playtest/PathComparison.h"
+
+#include "tools/playtest/Photographer.h"
+#include "tools/playtest/ShotComparison.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace playtest {
+
+namespace {
+
+using platform::DrawingPath;
+
+constexpr const char* RUN_END = "end.txt";
+/// Of a picture, in its line.
+constexpr std::size_t STROKES_TOLD = 4;
+
+struct PathRun {
+    const char* name;
+    DrawingPath path;
+    const char* folder;
+};
+
+constexpr PathRun SOFTWARE{"the software renderer", DrawingPath::Software, "software"};
+constexpr PathRun OPENGL{"OpenGL", DrawingPath::Accelerated, "opengl"};
+
+/// Starts the run in a process of its own, which leaves its pictures, their list and RUN_END in `folder`.
+pid_t photographApart(const BotOrders& orders, std::uint64_t seed, Camera camera) {
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    int status = EXIT_FAILURE;
+    std::filesystem::create_directories(camera.folder);
+    std::ofstream end(camera.folder / RUN_END);
+    try {
+        const RunReport report = playRun(orders, seed, camera);
+        const std::string result = !report.result ? "stalled" : report.result == RunResult::Won ? "won" : "lost";
+        end << "result=" << result << " stages=" << report.stagesWon << " frames=" << report.frames
+            << " state=" << std::hex << report.hash << '\n'
+            << report.breach;
+        status = report.breach.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        end << error.what();
+    }
+    end.close();
+    _exit(status);
+}
+
+bool hasEndedWell(pid_t child) {
+    int status = -1;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+/// A picture's name, then its frame and the game's state.
+std::pair<std::string, std::string> split(const std::string& line) {
+    const std::size_t space = line.find(' ');
+    return {line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1)};
+}
+
+std::string describe(const std::string& picture, const Mismatch& mismatch) {
+    std::ostringstream line;
+    line << picture << ":";
+    for (std::size_t index = 0; index < std::min(mismatch.strokes.size(), STROKES_TOLD); ++index) {
+        const Stroke& stroke = mismatch.strokes[index];
+        line << (index ? ";" : "") << " a stroke of " << stroke.pixels << " pixels in x " << stroke.box.left << "-"
+             << stroke.box.right - 1 << ", y " << stroke.box.top << "-" << stroke.box.bottom - 1
+             << ", left over by up to " << stroke.worstLeftOver;
+    }
+    if (mismatch.strokes.size() > STROKES_TOLD)
+        line << "; and " << mismatch.strokes.size() - STROKES_TOLD << " more strokes";
+    if (const auto& square = mismatch.worstSquare)
+        line << (mismatch.strokes.empty() ? "" : ";") << " the square at x " << square->left << ", y " << square->top
+             << " left over by " << square->meanLeftOver << " on average";
+    return line.str();
+}
+
+} // namespace
+
+std::string divergenceOf(const std::vector<std::string>& software, const std::vector<std::string>& opengl) {
+    const auto told = [](const PathRun& run, const std::vector<std::string>& lines, std::size_t index) {
+        if (index >= lines.size())
+            return std::string(run.name) + " took no more pictures";
+        const auto [name, when] = split(lines[index]);
+        return std::string(run.name) + " took " + name + " at frame and state " + when;
+    };
+    for (std::size_t index = 0; index < std::max(software.size(), opengl.size()); ++index)
+        if (index >= software.size() || index >= opengl.size() || software[index] != opengl[index])
+            return "The two runs went apart after " + std::to_string(index) +
+                   " pictures: " + told(SOFTWARE, software, index) + ", but " + told(OPENGL, opengl, index);
+    return "";
+}
+
+PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Camera& camera) {
+    const auto folderOf = [&](const PathRun& run) { return camera.folder / run.folder; };
+    std::filesystem::remove_all(camera.folder);
+    const auto cameraOn = [&](const PathRun& run) {
+        return Camera{folderOf(run), camera.width, camera.height, run.path};
+    };
+    const pid_t software = photographApart(orders, seed, cameraOn(SOFTWARE));
+    const pid_t opengl = photographApart(orders, seed, cameraOn(OPENGL));
+    const bool softwareEnded = hasEndedWell(software);
+    const bool openglEnded = hasEndedWell(opengl);
+
+    PathsReport report;
+    for (const auto& [run, hasEnded] : {std::pair(SOFTWARE, softwareEnded), std::pair(OPENGL, openglEnded)})
+        if (!hasEnded)
+            report.divergence +=
+                std::string("The run on ") + run.name + " failed: " + textOf(folderOf(run) / RUN_END) + "\n";
+    if (!report.divergence.empty())
+        return report;
+
+    const std::vector<std::string> softwareShots = linesOf(folderOf(SOFTWARE) / SHOT_LIST);
+    report.divergence = divergenceOf(softwareShots, linesOf(folderOf(OPENGL) / SHOT_LIST));
+    const std::string softwareEnd = textOf(folderOf(SOFTWARE) / RUN_END);
+    const std::string openglEnd = textOf(folderOf(OPENGL) / RUN_END);
+    if (report.divergence.empty() && softwareEnd != openglEnd)
+        report.divergence = "The two runs ended apart: " + softwareEnd + " on " + SOFTWARE.name + ", but " + openglEnd +
+                            " on " + OPENGL.name;
+    if (!report.divergence.empty())
+        return report;
+
+    const std::filesystem::path shown = camera.folder / "left-over";
+    for (const std::string& line : softwareShots) {
+        const std::string picture = split(line).first;
+        const Shot drawn = Shot::read(folderOf(SOFTWARE) / (picture + ".png"));
+        const Shot meant = Shot::read(folderOf(OPENGL) / (picture + ".png"));
+        const std::vector<std::uint8_t> left = leftOver(drawn, meant);
+        ++report.pictures;
+        const Mismatch mismatch = mismatchIn(left, drawn.width, drawn.height);
+        if (mismatch.isEmpty())
+            continue;
+        report.mismatches.push_back(describe(picture, mismatch));
+        std::filesystem::create_directories(shown);
+        showLeftOver(drawn, left).write(shown / (picture + ".png"));
+    }
+    return report;
+}
+
+} // namespace playtest

@@ -1,0 +1,28 @@
+// Plays one run of the bot on both drawing paths at once, each in a process of its own, and holds every picture that
+// the software renderer drew against OpenGL's picture of the same frame. The game goes the same way on both, for the
+// same seed and the same touches; where it did not, the pictures are not compared, for their differences would say
+// nothing of the drawing.
+#pragma once
+
+#include "tools/playtest/Playtest.h"
+
+namespace playtest {
+
+struct PathsReport {
+    /// Empty where both runs took the same pictures at the same frames of the same game, and ended alike.
+    std::string divergence;
+    int pictures = 0;                    ///< That were compared.
+    std::vector<std::string> mismatches; ///< A line for each picture that shows what OpenGL's does not.
+
+    bool passes() const { return divergence.empty() && mismatches.empty(); }
+};
+
+/// Of the lists of pictures that the two runs took, each a line of a name, a frame and the game's state. Empty where
+/// they are the same.
+std::string divergenceOf(const std::vector<std::string>& software, const std::vector<std::string>& opengl);
+
+/// The camera's path is not used: its folder gets a folder of pictures for each path, and one that shows where the
+/// mismatches lie.
+PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Camera& camera);
+
+} // namespace playtest
