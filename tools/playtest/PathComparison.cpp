@@ -125,6 +125,14 @@ PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Came
     if (!report.divergence.empty())
         return report;
 
+    // Where there is no OpenGL, SDL draws with its software renderer whatever it is asked for.
+    for (const auto& [run, isSoftware] : {std::pair(SOFTWARE, true), std::pair(OPENGL, false)})
+        if (const std::string renderer = textOf(folderOf(run) / RENDERER_NOTE);
+            (renderer == "software") != isSoftware) {
+            report.divergence = std::string("The run on ") + run.name + " drew with SDL's " + renderer + " renderer";
+            return report;
+        }
+
     const std::vector<std::string> softwareShots = linesOf(folderOf(SOFTWARE) / SHOT_LIST);
     report.divergence = divergenceOf(softwareShots, linesOf(folderOf(OPENGL) / SHOT_LIST));
     const std::string softwareEnd = textOf(folderOf(SOFTWARE) / RUN_END);
