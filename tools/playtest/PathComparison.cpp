@@ -3,9 +3,11 @@
 #include "tools/playtest/Photographer.h"
 #include "tools/playtest/ShotComparison.h"
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace playtest {
@@ -143,20 +145,41 @@ PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Came
     if (!report.divergence.empty())
         return report;
 
+    // As many pictures at once as there are cores, each told in its place in the list.
     const std::filesystem::path shown = camera.folder / "left-over";
-    for (const std::string& line : softwareShots) {
-        const std::string picture = split(line).first;
-        const Shot drawn = Shot::read(folderOf(SOFTWARE) / (picture + ".png"));
-        const Shot meant = Shot::read(folderOf(OPENGL) / (picture + ".png"));
-        const std::vector<std::uint8_t> left = leftOver(drawn, meant);
-        ++report.pictures;
-        const Mismatch mismatch = mismatchIn(left, drawn.width, drawn.height);
-        if (mismatch.isEmpty())
-            continue;
-        report.mismatches.push_back(describe(picture, mismatch));
-        std::filesystem::create_directories(shown);
-        showLeftOver(drawn, left).write(shown / (picture + ".png"));
+    std::filesystem::create_directories(shown);
+    std::vector<std::string> lines(softwareShots.size());
+    std::atomic<std::size_t> next = 0;
+    std::mutex failing;
+    std::exception_ptr failure;
+    const auto compareSome = [&] {
+        try {
+            for (std::size_t index = next++; index < softwareShots.size(); index = next++) {
+                const std::string picture = split(softwareShots[index]).first;
+                const Shot drawn = Shot::read(folderOf(SOFTWARE) / (picture + ".png"));
+                const Shot meant = Shot::read(folderOf(OPENGL) / (picture + ".png"));
+                const std::vector<std::uint8_t> left = leftOver(drawn, meant);
+                const Mismatch mismatch = mismatchIn(left, drawn.width, drawn.height);
+                if (mismatch.isEmpty())
+                    continue;
+                lines[index] = describe(picture, mismatch);
+                showLeftOver(drawn, left).write(shown / (picture + ".png"));
+            }
+        } catch (...) {
+            const std::scoped_lock lock(failing);
+            failure = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));
+        for (std::jthread& worker : workers)
+            worker = std::jthread(compareSome);
     }
+    if (failure)
+        std::rethrow_exception(failure);
+    report.pictures = static_cast<int>(softwareShots.size());
+    std::ranges::copy_if(lines, std::back_inserter(report.mismatches),
+                         [](const std::string& line) { return !line.empty(); });
     return report;
 }
 
