@@ -1,5 +1,6 @@
 #include "platform/sdl/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -8,6 +9,10 @@ namespace {
 
 /// In pixels. Cutting round anything smaller would cost more than it saves.
 constexpr std::int64_t SMALLEST_COVER = 3000;
+/// Below this the canvas and its magnification would cost more than the copies that it spares from being scaled.
+constexpr double MAGNIFICATION_WORTH_A_CANVAS = 0.05;
+/// In pixels: how far filtering and rounding can carry a quad beyond its box.
+constexpr int FILTER_REACH = 2;
 
 /// A quad of plain black that lies over the whole view only darkens what is beneath it. It is cheaper to darken the
 /// colours of all that, and not to fill the view once more.
@@ -73,9 +78,10 @@ bool keepsAxes(const Transform& transform) {
     return isOnAnAxis(transform.xAxis) && isOnAnAxis(transform.yAxis);
 }
 
-void DrawList::begin(const PixelBox& view, bool copiesRectangles) {
+void DrawList::begin(const PixelBox& view, bool copiesRectangles, double magnification) {
     _mView = view;
     _mCopiesRectangles = copiesRectangles;
+    _mMagnification = magnification;
     _mQuads.clear();
 }
 
@@ -89,11 +95,97 @@ void DrawList::add(const Quad& quad) {
 }
 
 void DrawList::draw(SDL_Renderer& renderer, Counters& counters) {
-    findVisiblePieces();
+    counters.pixelsFilled = counters.pixelsBlended = counters.pixelsCleared = 0;
+    applyShades();
+    const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(&renderer));
+    if (_mCopiesRectangles && _mMagnification > 1 + MAGNIFICATION_WORTH_A_CANVAS &&
+        SDL_BYTESPERPIXEL(format) == sizeof(std::uint32_t))
+        drawMagnified(renderer, counters);
+    else
+        drawPass(renderer, _mQuads, _mView, std::nullopt, counters);
+}
+
+void DrawList::applyShades() {
+    // What the shades above let through.
+    double light = 1;
+    for (auto quad = _mQuads.rbegin(); quad != _mQuads.rend(); ++quad) {
+        if (isShade(*quad, _mView)) {
+            light *= 1 - quad->color.a / double{SDL_ALPHA_OPAQUE};
+            quad->color.a = SDL_ALPHA_TRANSPARENT;
+        } else if (light < 1) {
+            darken(quad->color, light);
+        }
+    }
+    std::erase_if(_mQuads, [](const Quad& quad) { return quad.color.a == SDL_ALPHA_TRANSPARENT; });
+}
+
+void DrawList::drawMagnified(SDL_Renderer& renderer, Counters& counters) {
+    const PixelBox screenView = _mView;
+    const int width = static_cast<int>(std::ceil(screenView.width() / _mMagnification - 1e-6));
+    const int height = static_cast<int>(std::ceil(screenView.height() / _mMagnification - 1e-6));
+    const Vec2 scale{screenView.width() / double(width), screenView.height() / double(height)};
+    const Transform screenToCanvas{
+        {1 / scale.x, 0}, {0, 1 / scale.y}, {-screenView.left / scale.x, -screenView.top / scale.y}};
+
+    // Lettering, and whatever overlaps it from above, is drawn on the screen's own pixels, after the canvas.
+    _mBelow.clear();
+    _mAbove.clear();
+    _mAboveBoxes.clear();
+    for (const Quad& quad : _mQuads) {
+        const PixelBox box = PixelBox::within(quad.toScreen.apply(quad.area)).grownBy(FILTER_REACH);
+        const bool isAbove = quad.isLettering || std::ranges::any_of(_mAboveBoxes, [&](const PixelBox& above) {
+                                 return !above.clippedTo(box).isEmpty();
+                             });
+        if (isAbove) {
+            _mAbove.push_back(quad);
+            _mAboveBoxes.push_back(box);
+        } else {
+            _mBelow.push_back(quad);
+            _mBelow.back().toScreen = screenToCanvas * quad.toScreen;
+        }
+    }
+
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+    if (_mCanvas)
+        SDL_QueryTexture(_mCanvas.get(), nullptr, nullptr, &canvasWidth, &canvasHeight);
+    if (canvasWidth != width || canvasHeight != height) {
+        const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(&renderer));
+        _mCanvas.reset(
+            orThrow(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_TARGET, width, height), "make a canvas"));
+    }
+    SDL_SetRenderTarget(&renderer, _mCanvas.get());
+    drawPass(renderer, _mBelow, {0, 0, width, height}, std::nullopt, counters);
+    const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(&renderer));
+    _mCanvasPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const int pitch = width * static_cast<int>(sizeof(std::uint32_t));
+    const bool isRead = SDL_RenderReadPixels(&renderer, nullptr, format, _mCanvasPixels.data(), pitch) == 0;
+    SDL_SetRenderTarget(&renderer, nullptr);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    _mClip = {};
+    if (!isRead)
+        throw sdlError("read the canvas");
+    // The software renderer draws straight into the window's surface.
+    SDL_RenderFlush(&renderer);
+    SDL_Surface& screen = *orThrow(SDL_GetWindowSurface(SDL_RenderGetWindow(&renderer)), "find the window's pixels");
+    if (SDL_LockSurface(&screen) != 0)
+        throw sdlError("write the window's pixels");
+    _mMagnifier.magnify(_mCanvasPixels.data(), width, height, pitch, static_cast<std::uint32_t*>(screen.pixels),
+                        screen.pitch, screenView);
+    SDL_UnlockSurface(&screen);
+    drawPass(renderer, _mAbove, screenView, screenView, counters);
+    _mView = screenView;
+}
+
+void DrawList::drawPass(SDL_Renderer& renderer, const std::vector<Quad>& quads, const PixelBox& view,
+                        std::optional<PixelBox> drawnBeneath, Counters& counters) {
+    _mView = view;
+    findVisiblePieces(quads);
+    if (drawnBeneath)
+        _mCovers.push_back(*drawnBeneath);
     clearUncovered(renderer, counters);
     clipTo(renderer, _mView);
 
-    counters.pixelsFilled = counters.pixelsBlended = 0;
     for (auto piece = _mPieces.rbegin(); piece != _mPieces.rend(); ++piece) {
         const Quad& quad = *piece->quad;
         counters.pixelsFilled += piece->box.area();
@@ -164,18 +256,10 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
         SDL_RenderCopyEx(&renderer, quad.texture, &texels, &pixels, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void DrawList::findVisiblePieces() {
+void DrawList::findVisiblePieces(const std::vector<Quad>& quads) {
     _mCovers.clear();
     _mPieces.clear();
-    // What the shades above let through.
-    double light = 1;
-    for (auto quad = _mQuads.rbegin(); quad != _mQuads.rend(); ++quad) {
-        if (isShade(*quad, _mView)) {
-            light *= 1 - quad->color.a / double{SDL_ALPHA_OPAQUE};
-            continue;
-        }
-        if (light < 1)
-            darken(quad->color, light);
+    for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
         const PixelBox box = PixelBox::within(quad->toScreen.apply(quad->area)).clippedTo(_mView);
         const std::size_t piecesBefore = _mPieces.size();
         forUncovered(box, 0, [&](const PixelBox& piece) { _mPieces.push_back({&*quad, piece}); });
@@ -214,7 +298,7 @@ void DrawList::clearUncovered(SDL_Renderer& renderer, Counters& counters) {
     _mBlanks.clear();
     counters.pixelsCleared = 0;
     forUncovered({0, 0, width, height}, 0, [&](const PixelBox& blank) {
-        _mBlanks.push_back({blank.left, blank.top, blank.width(), blank.height()});
+        _mBlanks.push_back(toRect(blank));
         counters.pixelsCleared += blank.area();
     });
     SDL_RenderSetClipRect(&renderer, nullptr);

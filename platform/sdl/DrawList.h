@@ -1,14 +1,17 @@
 // One frame's quads, from the bottom up. Without a graphics card every pixel costs, so the list is cut down to what
 // can be seen before it goes to the renderer: nothing outside the view, and nothing behind a large opaque quad. A
 // translucent black over the whole view is not drawn either: what is beneath it is drawn darker. Only what no large
-// opaque quad covers is cleared to black.
+// opaque quad covers is cleared to black. A software renderer scales a copy at several times the cost of a plain one,
+// so on a screen larger than the content the pictures are drawn at the content's size and magnified together.
 #pragma once
 
 #include "platform/Transform.h"
 #include "platform/sdl/Counters.h"
+#include "platform/sdl/Magnifier.h"
 #include "platform/sdl/PixelBox.h"
 #include "platform/sdl/Sdl.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -20,6 +23,7 @@ struct Quad {
     Transform toScreen;             ///< From texture coordinates to pixels.
     SDL_Color color{};
     bool isOpaque = false;
+    bool isLettering = false; ///< Rasterised for the screen's own pixels.
 };
 
 /// Whether edges that are level or upright stay one or the other.
@@ -28,8 +32,11 @@ bool keepsAxes(const Transform& transform);
 class DrawList {
 public:
     /// Starts a frame that shows only `view`. Where `copiesRectangles`, as it suits the software renderer, an upright
-    /// piece is copied from whole texels of its frame, and never from beyond them, and not filled as triangles.
-    void begin(const PixelBox& view, bool copiesRectangles);
+    /// piece is copied from whole texels of its frame, and never from beyond them, and not filled as triangles; and
+    /// where the content is also magnified, by `magnification` screen pixels a unit, the frame is drawn at the
+    /// content's own size on a canvas, which is magnified once, and only lettering, with what lies over it, is drawn
+    /// on the screen's own pixels.
+    void begin(const PixelBox& view, bool copiesRectangles, double magnification);
     /// Whether anything within these pixels could be seen.
     bool isInView(const Bounds& pixels) const;
     void add(const Quad& quad);
@@ -42,7 +49,12 @@ private:
         PixelBox box;
     };
 
-    void findVisiblePieces();
+    void applyShades();
+    void drawMagnified(SDL_Renderer& renderer, Counters& counters);
+    /// Where `drawnBeneath`, that has been drawn already and is not cleared.
+    void drawPass(SDL_Renderer& renderer, const std::vector<Quad>& quads, const PixelBox& view,
+                  std::optional<PixelBox> drawnBeneath, Counters& counters);
+    void findVisiblePieces(const std::vector<Quad>& quads);
     void clearUncovered(SDL_Renderer& renderer, Counters& counters);
     bool isCopied(const Quad& quad) const;
     void clipTo(SDL_Renderer& renderer, const PixelBox& box);
@@ -53,8 +65,15 @@ private:
     void addTriangles(const Piece& piece);
     void flush(SDL_Renderer& renderer, const Quad& material);
 
-    PixelBox _mView;
+    PixelBox _mView; ///< Of the pass being drawn.
     bool _mCopiesRectangles = false;
+    double _mMagnification = 1;
+    TexturePtr _mCanvas;
+    std::vector<std::uint32_t> _mCanvasPixels;
+    Magnifier _mMagnifier;
+    std::vector<Quad> _mBelow; ///< In the canvas's pixels.
+    std::vector<Quad> _mAbove;
+    std::vector<PixelBox> _mAboveBoxes;
     PixelBox _mClip; ///< Of the renderer, once it has been set in this frame.
     std::vector<Quad> _mQuads;
     std::vector<PixelBox> _mCovers;

@@ -67,7 +67,7 @@ void SdlGraphics::draw(Platform& platform) {
     const Bounds painted = _mContentToScreen.apply(Bounds{-_mSideBleed, 0, content.x + _mSideBleed, content.y});
 
     _mDrawList.begin(PixelBox::within(painted).clippedTo(PixelBox::within({0, 0, screen.x, screen.y})),
-                     _mWindow->path() == DrawingPath::Software);
+                     _mWindow->path() == DrawingPath::Software, _mContentToScreen.xAxis.x);
     platform.draw(*this);
     uploadDecodedPictures();
     _mDrawList.draw(_mWindow->renderer(), _mCounters);
@@ -138,7 +138,8 @@ void SdlGraphics::drawText(const std::string& row, const TextStyle& style, const
         toScreen * Transform::placing(cached.corner * (1 / pixelsPerUnit), cached.size * (1 / pixelsPerUnit));
     // On whole pixels the letters stay sharp.
     placed.origin = {std::round(placed.origin.x), std::round(placed.origin.y)};
-    _mDrawList.add({.texture = cached.texture.get(), .toScreen = placed, .color = toSdl(WHITE, paint.alpha)});
+    _mDrawList.add(
+        {.texture = cached.texture.get(), .toScreen = placed, .color = toSdl(WHITE, paint.alpha), .isLettering = true});
 }
 
 } // namespace platform

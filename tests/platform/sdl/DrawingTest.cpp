@@ -347,6 +347,56 @@ TEST_P(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
     }
 }
 
+/// At 1.6875 screen pixels a unit, as at 1920 by 1080, the software renderer draws the pictures on a canvas of the
+/// content's size and magnifies it; OpenGL draws them straight onto the screen.
+TEST(MagnifiedDrawingTest, CanvasShowsWhatOpenGlShowsAndLetteringStaysAsSharp) {
+    const TemporaryFolder folder;
+    const SheetLayout layout{folder.path() / "flag.png", 64, 32, {{0, 0, 64, 32}}};
+    const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 0, SDL_PIXELFORMAT_ARGB8888));
+    const SDL_Rect half{32, 0, 32, 32};
+    SDL_FillRect(picture.get(), nullptr, 0xFFFF0000);
+    SDL_FillRect(picture.get(), &half, 0x8000FF00);
+    IMG_SavePNG(picture.get(), layout.file.c_str());
+
+    constexpr int WIDTH = 1620;
+    constexpr int HEIGHT = 1080;
+    const Bounds lettering{540, 370, 1080, 470};
+    const auto drawOn = [&](DrawingPath path) {
+        auto host = std::make_unique<OffscreenHost>(HeadlessOptions{}, WIDTH, HEIGHT, path);
+        Display& display = host->platform().display();
+        display.stage().add<Rectangle>(Vec2{3000, 3000}).setTint(BLUE);
+        display.stage().add<Image>(display.loadSheet(layout), 1).setPosition({300.3, 200.6}).setScale({2.3, 2.3});
+        display.stage().add<Text>("Zorvane", TextStyle{.size = 50}).setPosition({480, 250});
+        display.stage().add<Rectangle>(Vec2{200, 100}).setTint(RED).setAlpha(0.5).setPosition({700, 450});
+        host->draw();
+        return host;
+    };
+    const auto software = drawOn(DrawingPath::Software);
+    const auto opengl = drawOn(DrawingPath::Accelerated);
+
+    const auto red = [](OffscreenHost& host, int x, int y) { return host.pixel(x, y).r; };
+    int strays = 0;
+    for (int y = 250; y < 900; y += 3)
+        for (int x = 350; x < 1400; x += 3) {
+            double darkest = 1;
+            double brightest = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    darkest = std::min(darkest, red(*opengl, x + dx, y + dy));
+                    brightest = std::max(brightest, red(*opengl, x + dx, y + dy));
+                }
+            const double light = red(*software, x, y);
+            strays += light < darkest - 0.25 || light > brightest + 0.25;
+        }
+    EXPECT_EQ(strays, 0);
+
+    double difference = 0;
+    for (int y = static_cast<int>(lettering.yMin); y < lettering.yMax; ++y)
+        for (int x = static_cast<int>(lettering.xMin); x < lettering.xMax; ++x)
+            difference += std::abs(red(*software, x, y) - red(*opengl, x, y));
+    EXPECT_LT(difference / (lettering.width() * lettering.height()), 0.01);
+}
+
 const auto BOTH_PATHS = testing::Values(DrawingPath::Software, DrawingPath::Accelerated);
 INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingTest, BOTH_PATHS, pathName);
 INSTANTIATE_TEST_SUITE_P(BothPaths, LetterboxTest, BOTH_PATHS, pathName);

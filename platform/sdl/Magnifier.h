@@ -1,0 +1,67 @@
+// Magnifies a picture of 32-bit pixels with bilinear filtering, as a graphics card samples a texture: each target
+// pixel reads the source at its own centre. Bands of the target are filled on helper threads at once, so that the
+// frame waits for a fraction of the work; the software renderer's own filtered scaling takes several times as long.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+struct PixelBox;
+
+class Magnifier {
+public:
+    Magnifier() = default;
+    Magnifier(const Magnifier&) = delete;
+    Magnifier& operator=(const Magnifier&) = delete;
+    ~Magnifier();
+
+    /// Both pictures are rows of so many bytes. The source is `width` by `height`, at least two pixels each way;
+    /// `area` of the target, which must not be smaller, is filled. The alpha channel is filtered like the others.
+    void magnify(const std::uint32_t* source, int width, int height, int sourcePitch, std::uint32_t* target,
+                 int targetPitch, const PixelBox& area);
+
+private:
+    /// Of one source row, filtered across to the target's width.
+    struct Row {
+        int sourceRow = -1;
+        std::vector<std::uint32_t> pixels;
+    };
+    /// The two source rows that a band of target rows last read.
+    struct Band {
+        Row rows[2];
+    };
+
+    void fill(Band& band, int firstRow, int endRow);
+    const Row& filteredAcross(int sourceRow, Row& slot) const;
+    void help(std::size_t band);
+
+    // What the frame's magnification reads and writes, shared by the bands.
+    const std::uint32_t* _mSource = nullptr;
+    int _mSourcePitch = 0;
+    int _mLastSourceRow = 0;
+    std::uint32_t* _mTarget = nullptr;
+    int _mTargetPitch = 0;
+    int _mTargetLeft = 0;
+    int _mTargetTop = 0;
+    int _mTargetRows = 0;
+    std::vector<int> _mColumns;                 ///< The left source column of each target column.
+    std::vector<std::uint32_t> _mColumnWeights; ///< Of its right neighbour, out of 256.
+    std::vector<int> _mRows;
+    std::vector<std::uint32_t> _mRowWeights;
+
+    std::vector<Band> _mBands; ///< The first is filled by the caller's thread.
+    std::mutex _mMutex;
+    std::condition_variable _mWork;
+    std::condition_variable _mDone;
+    std::uint64_t _mRound = 0; ///< Counts magnifications, so that a helper knows when there is a new one.
+    std::size_t _mBandsLeft = 0;
+    bool _mIsClosing = false;
+    std::vector<std::thread> _mHelpers; ///< Started with the first magnification.
+};
+
+} // namespace platform
