@@ -17,6 +17,7 @@ namespace {
 using platform::DrawingPath;
 
 constexpr const char* RUN_END = "end.txt";
+constexpr const char* LEFT_OVER_FOLDER = "left-over";
 /// Of a picture, in its line.
 constexpr std::size_t STROKES_TOLD = 4;
 
@@ -110,7 +111,10 @@ std::string divergenceOf(const std::vector<std::string>& software, const std::ve
 
 PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Camera& camera) {
     const auto folderOf = [&](const PathRun& run) { return camera.folder / run.folder; };
-    std::filesystem::remove_all(camera.folder);
+    const std::filesystem::path shown = camera.folder / LEFT_OVER_FOLDER;
+    // What an earlier comparison left, so that no picture of another run is taken for one of this; nothing else.
+    for (const std::filesystem::path& folder : {folderOf(SOFTWARE), folderOf(OPENGL), shown})
+        std::filesystem::remove_all(folder);
     const auto cameraOn = [&](const PathRun& run) {
         return Camera{folderOf(run), camera.width, camera.height, run.path};
     };
@@ -146,7 +150,6 @@ PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Came
         return report;
 
     // As many pictures at once as there are cores, each told in its place in the list.
-    const std::filesystem::path shown = camera.folder / "left-over";
     std::filesystem::create_directories(shown);
     std::vector<std::string> lines(softwareShots.size());
     std::atomic<std::size_t> next = 0;
