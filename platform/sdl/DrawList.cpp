@@ -83,6 +83,7 @@ void DrawList::begin(const PixelBox& view, bool copiesRectangles, double magnifi
     _mCopiesRectangles = copiesRectangles;
     _mMagnification = magnification;
     _mQuads.clear();
+    _mShapes = 0;
 }
 
 bool DrawList::isInView(const Bounds& pixels) const {
@@ -90,8 +91,10 @@ bool DrawList::isInView(const Bounds& pixels) const {
 }
 
 void DrawList::add(const Quad& quad) {
-    if (quad.color.a != SDL_ALPHA_TRANSPARENT)
+    if (quad.color.a != SDL_ALPHA_TRANSPARENT) {
         _mQuads.push_back(quad);
+        _mQuads.back().shape = _mShapes;
+    }
 }
 
 void DrawList::draw(SDL_Renderer& renderer, Counters& counters) {
@@ -131,17 +134,27 @@ void DrawList::drawMagnified(SDL_Renderer& renderer, Counters& counters) {
     _mBelow.clear();
     _mAbove.clear();
     _mAboveBoxes.clear();
-    for (const Quad& quad : _mQuads) {
-        const PixelBox box = PixelBox::within(quad.toScreen.apply(quad.area)).grownBy(FILTER_REACH);
-        const bool isAbove = quad.isLettering || std::ranges::any_of(_mAboveBoxes, [&](const PixelBox& above) {
-                                 return !above.clippedTo(box).isEmpty();
-                             });
-        if (isAbove) {
-            _mAbove.push_back(quad);
+    // A shape's quads go together, so that no seam opens between its regions.
+    for (auto first = _mQuads.begin(); first != _mQuads.end();) {
+        const auto end =
+            std::find_if(first, _mQuads.end(), [&](const Quad& quad) { return quad.shape != first->shape; });
+        PixelBox box = PixelBox::within(first->toScreen.apply(first->area));
+        bool isAbove = false;
+        for (auto quad = first; quad != end; ++quad) {
+            const PixelBox part = PixelBox::within(quad->toScreen.apply(quad->area));
+            box = {std::min(box.left, part.left), std::min(box.top, part.top), std::max(box.right, part.right),
+                   std::max(box.bottom, part.bottom)};
+            isAbove = isAbove || quad->isLettering;
+        }
+        box = box.grownBy(FILTER_REACH);
+        isAbove = isAbove || std::ranges::any_of(
+                                 _mAboveBoxes, [&](const PixelBox& above) { return !above.clippedTo(box).isEmpty(); });
+        if (isAbove)
             _mAboveBoxes.push_back(box);
-        } else {
-            _mBelow.push_back(quad);
-            _mBelow.back().toScreen = screenToCanvas * quad.toScreen;
+        for (; first != end; ++first) {
+            (isAbove ? _mAbove : _mBelow).push_back(*first);
+            if (!isAbove)
+                _mBelow.back().toScreen = screenToCanvas * first->toScreen;
         }
     }
 

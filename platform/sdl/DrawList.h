@@ -24,6 +24,7 @@ struct Quad {
     SDL_Color color{};
     bool isOpaque = false;
     bool isLettering = false; ///< Rasterised for the screen's own pixels.
+    int shape = 0;            ///< Counts the shapes of the frame; the quads of one are cut from one frame or row.
 };
 
 /// Whether edges that are level or upright stay one or the other.
@@ -39,6 +40,8 @@ public:
     void begin(const PixelBox& view, bool copiesRectangles, double magnification);
     /// Whether anything within these pixels could be seen.
     bool isInView(const Bounds& pixels) const;
+    /// The quads added from now on make one shape, until the next starts.
+    void startShape() { ++_mShapes; }
     void add(const Quad& quad);
     void draw(SDL_Renderer& renderer, Counters& counters);
 
@@ -68,6 +71,7 @@ private:
     PixelBox _mView; ///< Of the pass being drawn.
     bool _mCopiesRectangles = false;
     double _mMagnification = 1;
+    int _mShapes = 0;
     TexturePtr _mCanvas;
     std::vector<std::uint32_t> _mCanvasPixels;
     Magnifier _mMagnifier;

@@ -106,6 +106,7 @@ void SdlGraphics::drawFrame(Picture& picture, const FrameRect& frame, const Pain
         _mCounters.leastLedPicture = textures.file();
     }
     textures.upload(_mWindow->renderer());
+    _mDrawList.startShape();
     // The software renderer fills triangles slowly, and samples them from the nearest pixel as it does a turned copy.
     const bool isSoftware = _mWindow->path() == DrawingPath::Software;
     textures.addFrame(_mDrawList, frame, toScreen, toSdl(paint.color, paint.alpha),
@@ -115,6 +116,7 @@ void SdlGraphics::drawFrame(Picture& picture, const FrameRect& frame, const Pain
 void SdlGraphics::drawRectangle(Vec2 size, const Paint& paint) {
     const SDL_Color color = toSdl(paint.color, paint.alpha);
     const Transform toScreen = _mContentToScreen * paint.transform * Transform::placing({}, size);
+    _mDrawList.startShape();
     _mDrawList.add({.toScreen = toScreen, .color = color, .isOpaque = color.a == SDL_ALPHA_OPAQUE});
 }
 
@@ -138,6 +140,7 @@ void SdlGraphics::drawText(const std::string& row, const TextStyle& style, const
         toScreen * Transform::placing(cached.corner * (1 / pixelsPerUnit), cached.size * (1 / pixelsPerUnit));
     // On whole pixels the letters stay sharp.
     placed.origin = {std::round(placed.origin.x), std::round(placed.origin.y)};
+    _mDrawList.startShape();
     _mDrawList.add(
         {.texture = cached.texture.get(), .toScreen = placed, .color = toSdl(WHITE, paint.alpha), .isLettering = true});
 }
