@@ -38,6 +38,13 @@ Color OffscreenHost::pixel(int x, int y) {
     return {channels[0] / 255.0, channels[1] / 255.0, channels[2] / 255.0};
 }
 
+std::string OffscreenHost::rendererName() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&sdlGraphics().window().renderer(), &info) != 0)
+        throw sdlError("ask what draws");
+    return info.name;
+}
+
 const Counters& OffscreenHost::counters() {
     return sdlGraphics().counters();
 }

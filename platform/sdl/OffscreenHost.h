@@ -23,6 +23,8 @@ public:
     /// One pixel of the frame that was drawn last.
     Color pixel(int x, int y);
     const Counters& counters();
+    /// What SDL calls the renderer that draws, such as "software" or "opengl". It opens the window if need be.
+    std::string rendererName();
 
 private:
     SdlGraphics& sdlGraphics();

@@ -3,9 +3,11 @@
 #include "tools/playtest/Photographer.h"
 #include "tools/playtest/ShotComparison.h"
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace playtest {
@@ -15,6 +17,7 @@ namespace {
 using platform::DrawingPath;
 
 constexpr const char* RUN_END = "end.txt";
+constexpr const char* LEFT_OVER_FOLDER = "left-over";
 /// Of a picture, in its line.
 constexpr std::size_t STROKES_TOLD = 4;
 
@@ -108,7 +111,10 @@ std::string divergenceOf(const std::vector<std::string>& software, const std::ve
 
 PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Camera& camera) {
     const auto folderOf = [&](const PathRun& run) { return camera.folder / run.folder; };
-    std::filesystem::remove_all(camera.folder);
+    const std::filesystem::path shown = camera.folder / LEFT_OVER_FOLDER;
+    // What an earlier comparison left, so that no picture of another run is taken for one of this; nothing else.
+    for (const std::filesystem::path& folder : {folderOf(SOFTWARE), folderOf(OPENGL), shown})
+        std::filesystem::remove_all(folder);
     const auto cameraOn = [&](const PathRun& run) {
         return Camera{folderOf(run), camera.width, camera.height, run.path};
     };
@@ -125,6 +131,14 @@ PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Came
     if (!report.divergence.empty())
         return report;
 
+    // Where there is no OpenGL, SDL draws with its software renderer whatever it is asked for.
+    for (const auto& [run, isSoftware] : {std::pair(SOFTWARE, true), std::pair(OPENGL, false)})
+        if (const std::string renderer = textOf(folderOf(run) / RENDERER_NOTE);
+            (renderer == "software") != isSoftware) {
+            report.divergence = std::string("The run on ") + run.name + " drew with SDL's " + renderer + " renderer";
+            return report;
+        }
+
     const std::vector<std::string> softwareShots = linesOf(folderOf(SOFTWARE) / SHOT_LIST);
     report.divergence = divergenceOf(softwareShots, linesOf(folderOf(OPENGL) / SHOT_LIST));
     const std::string softwareEnd = textOf(folderOf(SOFTWARE) / RUN_END);
@@ -135,20 +149,40 @@ PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Came
     if (!report.divergence.empty())
         return report;
 
-    const std::filesystem::path shown = camera.folder / "left-over";
-    for (const std::string& line : softwareShots) {
-        const std::string picture = split(line).first;
-        const Shot drawn = Shot::read(folderOf(SOFTWARE) / (picture + ".png"));
-        const Shot meant = Shot::read(folderOf(OPENGL) / (picture + ".png"));
-        const std::vector<std::uint8_t> left = leftOver(drawn, meant);
-        ++report.pictures;
-        const Mismatch mismatch = mismatchIn(left, drawn.width, drawn.height);
-        if (mismatch.isEmpty())
-            continue;
-        report.mismatches.push_back(describe(picture, mismatch));
-        std::filesystem::create_directories(shown);
-        showLeftOver(drawn, left).write(shown / (picture + ".png"));
+    // As many pictures at once as there are cores, each told in its place in the list.
+    std::filesystem::create_directories(shown);
+    std::vector<std::string> lines(softwareShots.size());
+    std::atomic<std::size_t> next = 0;
+    std::mutex failing;
+    std::exception_ptr failure;
+    const auto compareSome = [&] {
+        try {
+            for (std::size_t index = next++; index < softwareShots.size(); index = next++) {
+                const std::string picture = split(softwareShots[index]).first;
+                const Shot drawn = Shot::read(folderOf(SOFTWARE) / (picture + ".png"));
+                const Shot meant = Shot::read(folderOf(OPENGL) / (picture + ".png"));
+                const std::vector<std::uint8_t> left = leftOver(drawn, meant);
+                const Mismatch mismatch = mismatchIn(left, drawn.width, drawn.height);
+                if (mismatch.isEmpty())
+                    continue;
+                lines[index] = describe(picture, mismatch);
+                showLeftOver(drawn, left).write(shown / (picture + ".png"));
+            }
+        } catch (...) {
+            const std::scoped_lock lock(failing);
+            failure = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));
+        for (std::jthread& worker : workers)
+            worker = std::jthread(compareSome);
     }
+    if (failure)
+        std::rethrow_exception(failure);
+    report.pictures = static_cast<int>(softwareShots.size());
+    std::ranges::copy_if(lines, std::back_inserter(report.mismatches),
+                         [](const std::string& line) { return !line.empty(); });
     return report;
 }
 

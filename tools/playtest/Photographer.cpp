@@ -26,6 +26,7 @@ Photographer::Photographer(platform::OffscreenHost& host, std::filesystem::path 
     : _mHost(host), _mFolder(std::move(folder)) {
     std::filesystem::create_directories(_mFolder);
     _mList.open(_mFolder / SHOT_LIST);
+    std::ofstream(_mFolder / RENDERER_NOTE) << _mHost.rendererName();
 }
 
 void Photographer::watch(GameView game, std::uint64_t state) {

@@ -12,6 +12,8 @@
 namespace playtest {
 
 inline constexpr const char* SHOT_LIST = "shots.txt";
+/// Holds the name of the renderer that drew the pictures.
+inline constexpr const char* RENDERER_NOTE = "renderer.txt";
 
 class Photographer {
 public:
