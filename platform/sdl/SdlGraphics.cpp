@@ -26,6 +26,15 @@ SDL_Color toSdl(Color color, double alpha) {
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(alpha)};
 }
 
+/// A frame drawn at its own size, upright or mirrored, is placed on whole pixels on both paths. The software renderer
+/// can copy it nowhere else, and OpenGL would otherwise blur its one-texel lines over two rows of pixels.
+Transform onWholePixelsAtItsOwnSize(Transform toScreen) {
+    const auto isOne = [](double scale) { return std::abs(std::abs(scale) - 1) <= 1e-6; };
+    if (isOne(toScreen.xAxis.x) && isOne(toScreen.yAxis.y) && toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0)
+        toScreen.origin = {std::ceil(toScreen.origin.x - 0.5), std::ceil(toScreen.origin.y - 0.5)};
+    return toScreen;
+}
+
 } // namespace
 
 SdlGraphics::SdlGraphics(const WindowOptions& options, double sideBleed)
@@ -101,7 +110,7 @@ void SdlGraphics::uploadDecodedPictures(LostAssets& lostAssets) {
 }
 
 void SdlGraphics::drawFrame(Picture& picture, const FrameRect& frame, const Paint& paint) {
-    const Transform toScreen = _mContentToScreen * paint.transform;
+    const Transform toScreen = onWholePixelsAtItsOwnSize(_mContentToScreen * paint.transform);
     if (!_mDrawList.isInView(toScreen.apply(PixelBox{0, 0, frame.width, frame.height}.bounds())))
         return;
     auto& textures = static_cast<SdlPicture&>(picture);

@@ -125,6 +125,20 @@ TEST_P(DrawingTest, FrameTurnedAfterBeingDrawnInShadeIsLitEvenly) {
     EXPECT_THAT(host.pixel(150, 190), Is(GREEN));
 }
 
+TEST_P(DrawingTest, AFrameAtItsOwnSizeBetweenPixelsIsDrawnSharpOnWholePixels) {
+    add(WHITE_DOT, {300.5, 300.5});
+    host.draw();
+    for (const bool isAcross : {true, false}) {
+        int lit = 0;
+        for (int step = 270; step < 330; ++step) {
+            const Color seen = isAcross ? host.pixel(step, 300) : host.pixel(300, step);
+            ASSERT_THAT(seen, testing::AnyOf(Is(WHITE), Is(BLACK))) << step;
+            lit += seen.r > 0.5;
+        }
+        EXPECT_EQ(lit, 32);
+    }
+}
+
 TEST_P(DrawingTest, TintMultipliesAndAlphaBlendsThroughGroups) {
     add(BACKDROP, {480, 320});
     add(WHITE_DOT, {100, 100}).setTint({1, 0.5, 0});
