@@ -47,6 +47,24 @@ int texelAt(double centre) {
     return static_cast<int>(std::lround(centre - 0.5));
 }
 
+/// Whether the renderer's rounding of a clipped copy's source to whole texels, by up to half a texel, would move the
+/// copy by a pixel of the screen or more, `pixelSize` screen pixels to one of the pass's.
+bool isMovedByClipping(double scale, double pixelSize) {
+    return std::abs(scale) * pixelSize / 2 >= 1;
+}
+
+/// Along one axis, the texels of `frame` that the pixels from `first` to `end` show, with a neighbour on either side
+/// for the filter to blend them with, and the pixels onto which those texels are copied whole.
+Stretch spanOver(int first, int end, double origin, double scale, int frameFirst, int frameEnd) {
+    const double near = (first - origin) / scale;
+    const double far = (end - origin) / scale;
+    const int firstTexel = std::max(static_cast<int>(std::floor(std::min(near, far))) - 1, frameFirst);
+    const int endTexel = std::min(static_cast<int>(std::ceil(std::max(near, far))) + 1, frameEnd);
+    const int from = toPixel(origin + scale * firstTexel);
+    const int to = toPixel(origin + scale * endTexel);
+    return {firstTexel, endTexel, std::min(from, to), std::max(from, to)};
+}
+
 /// Along one axis of a piece, the pixels from `first` to `end`, of a texture that is scaled by `scale` and whose texel
 /// 0 lies at `origin`: the stretches that copy the texels of `frame` onto those pixels. A copy that is not scaled is
 /// moved to whole pixels. The renderer rounds the source of a copy that it has to clip to whole texels again, which
@@ -70,7 +88,7 @@ std::vector<Stretch>& stretchesOver(int first, int end, double origin, double sc
         if (from != to)
             stretches.push_back({texel, endTexel, std::min(from, to), std::max(from, to)});
     };
-    if (std::abs(scale) * pixelSize / 2 < 1) {
+    if (!isMovedByClipping(scale, pixelSize)) {
         const int firstTexel = std::max(static_cast<int>(std::floor(low + 1e-6)), frameFirst);
         const int endTexel = std::min(static_cast<int>(std::ceil(high - 1e-6)), frameEnd);
         add(firstTexel, endTexel, pixelOf(firstTexel), pixelOf(endTexel));
@@ -215,6 +233,7 @@ void DrawList::drawMagnified(SDL_Renderer& renderer, Counters& counters) {
 void DrawList::drawPass(SDL_Renderer& renderer, const std::vector<Quad>& quads, const PixelBox& view,
                         std::optional<PixelBox> drawnBeneath, Counters& counters) {
     _mView = view;
+    _mStretched = nullptr;
     findVisiblePieces(quads);
     if (drawnBeneath)
         _mCovers.push_back(*drawnBeneath);
@@ -269,10 +288,46 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
     const Transform& toScreen = quad.toScreen;
     // Texture coordinates of the centres of the frame's outermost texels, and so its texels.
     const Bounds& centres = quad.readable;
-    stretchesOver(piece.box.left, piece.box.right, toScreen.origin.x, toScreen.xAxis.x / width, _mPixelSize,
-                  texelAt(centres.xMin * width), texelAt(centres.xMax * width) + 1, _mAcross);
-    stretchesOver(piece.box.top, piece.box.bottom, toScreen.origin.y, toScreen.yAxis.y / height, _mPixelSize,
-                  texelAt(centres.yMin * height), texelAt(centres.yMax * height) + 1, _mDown);
+    const int frameLeft = texelAt(centres.xMin * width);
+    const int frameRight = texelAt(centres.xMax * width) + 1;
+    const int frameTop = texelAt(centres.yMin * height);
+    const int frameBottom = texelAt(centres.yMax * height) + 1;
+    const int flip = (toScreen.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    const PixelBox whole = PixelBox::within(toScreen.apply(quad.area));
+    if (piece.box != whole && (isMovedByClipping(toScreen.xAxis.x / width, _mPixelSize) ||
+                               isMovedByClipping(toScreen.yAxis.y / height, _mPixelSize))) {
+        // Stretches of their own would each show their cut texels flat, as the filter blends no texel with one that
+        // another copy takes. The quad is stretched once, unclipped and with a texel more round all that can be seen,
+        // and each piece is copied from that pixel for pixel.
+        if (_mStretched != &quad) {
+            const PixelBox shown = whole.clippedTo(_mView);
+            const Stretch across =
+                spanOver(shown.left, shown.right, toScreen.origin.x, toScreen.xAxis.x / width, frameLeft, frameRight);
+            const Stretch down =
+                spanOver(shown.top, shown.bottom, toScreen.origin.y, toScreen.yAxis.y / height, frameTop, frameBottom);
+            _mStretchedAt = {across.firstPixel, down.firstPixel, across.endPixel, down.endPixel};
+            stretch(renderer, quad,
+                    {across.firstTexel, down.firstTexel, across.endTexel - across.firstTexel,
+                     down.endTexel - down.firstTexel},
+                    static_cast<SDL_RendererFlip>(flip));
+        }
+        if (_mStretchedAt.clippedTo(piece.box) == piece.box) {
+            clipTo(renderer, _mView);
+            SDL_Texture* stretched = _mStretchedQuad.get();
+            SDL_SetTextureBlendMode(stretched, mode);
+            SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(stretched, color.a);
+            const SDL_Rect from{piece.box.left - _mStretchedAt.left, piece.box.top - _mStretchedAt.top,
+                                piece.box.width(), piece.box.height()};
+            const SDL_Rect to = toRect(piece.box);
+            SDL_RenderCopy(&renderer, stretched, &from, &to);
+            return;
+        }
+    }
+    stretchesOver(piece.box.left, piece.box.right, toScreen.origin.x, toScreen.xAxis.x / width, _mPixelSize, frameLeft,
+                  frameRight, _mAcross);
+    stretchesOver(piece.box.top, piece.box.bottom, toScreen.origin.y, toScreen.yAxis.y / height, _mPixelSize, frameTop,
+                  frameBottom, _mDown);
     const bool isWithin =
         std::ranges::all_of(_mAcross,
                             [&](const Stretch& across) {
@@ -285,7 +340,6 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
     SDL_SetTextureBlendMode(quad.texture, mode);
     SDL_SetTextureColorMod(quad.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(quad.texture, color.a);
-    const int flip = (toScreen.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
     for (const Stretch& across : _mAcross)
         for (const Stretch& down : _mDown) {
             const SDL_Rect texels{across.firstTexel, down.firstTexel, across.endTexel - across.firstTexel,
@@ -298,6 +352,31 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
                 SDL_RenderCopyEx(&renderer, quad.texture, &texels, &pixels, 0, nullptr,
                                  static_cast<SDL_RendererFlip>(flip));
         }
+}
+
+void DrawList::stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, SDL_RendererFlip flip) {
+    const int width = _mStretchedAt.width();
+    const int height = _mStretchedAt.height();
+    int haveWidth = 0;
+    int haveHeight = 0;
+    if (_mStretchedQuad)
+        SDL_QueryTexture(_mStretchedQuad.get(), nullptr, nullptr, &haveWidth, &haveHeight);
+    if (haveWidth < width || haveHeight < height)
+        _mStretchedQuad.reset(orThrow(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                        std::max(width, haveWidth), std::max(height, haveHeight)),
+                                      "make room to stretch a picture"));
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, _mStretchedQuad.get());
+    // The texels as they are; the piece's own colour and blending come as it is copied onto the pass.
+    SDL_SetTextureBlendMode(quad.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(quad.texture, 0xFF, 0xFF, 0xFF);
+    SDL_SetTextureAlphaMod(quad.texture, SDL_ALPHA_OPAQUE);
+    const SDL_Rect pixels{0, 0, width, height};
+    SDL_RenderCopyEx(&renderer, quad.texture, &texels, &pixels, 0, nullptr, flip);
+    SDL_SetRenderTarget(&renderer, target);
+    // A change of target leaves the clip of the pass unknown.
+    _mClip = {};
+    _mStretched = &quad;
 }
 
 void DrawList::findVisiblePieces(const std::vector<Quad>& quads) {

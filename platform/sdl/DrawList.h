@@ -70,6 +70,8 @@ private:
     bool isCopied(const Quad& quad) const;
     void clipTo(SDL_Renderer& renderer, const PixelBox& box);
     void copy(SDL_Renderer& renderer, const Piece& piece);
+    /// Stretches these texels of the quad's texture, unclipped, onto the pixels of `_mStretchedAt`.
+    void stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, SDL_RendererFlip flip);
     /// Calls `take` with the parts of `box` that no cover from `firstCover` on hides.
     template <class Take>
     void forUncovered(const PixelBox& box, std::size_t firstCover, const Take& take) const;
@@ -89,6 +91,9 @@ private:
     std::vector<PixelBox> _mAboveBoxes;
     std::vector<Stretch> _mAcross; ///< Of the piece being copied.
     std::vector<Stretch> _mDown;
+    TexturePtr _mStretchedQuad;        ///< Its top left pixel is that of `_mStretchedAt`.
+    const Quad* _mStretched = nullptr; ///< Of the pass being drawn, when its cut pieces are copied from the stretch.
+    PixelBox _mStretchedAt;
     PixelBox _mClip; ///< Of the renderer, once it has been set in this frame.
     std::vector<Quad> _mQuads;
     std::vector<PixelBox> _mCovers;
