@@ -3,8 +3,10 @@
 #include "platform/sdl/PixelBox.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <future>
 
 namespace platform {
 
@@ -68,15 +70,7 @@ void sample(int count, int sourceCount, std::vector<int>& firsts, std::vector<st
 
 } // namespace
 
-Magnifier::~Magnifier() {
-    {
-        const std::scoped_lock lock(_mMutex);
-        _mIsClosing = true;
-    }
-    _mWork.notify_all();
-    for (std::thread& helper : _mHelpers)
-        helper.join();
-}
+Magnifier::Magnifier() : _mBands(BANDS), _mHelpers(static_cast<int>(BANDS) - 1) {}
 
 void Magnifier::magnify(const std::uint32_t* source, int width, int height, int sourcePitch, std::uint32_t* target,
                         int targetPitch, const PixelBox& area) {
@@ -91,44 +85,20 @@ void Magnifier::magnify(const std::uint32_t* source, int width, int height, int 
     sample(area.width(), width, _mColumns, _mColumnWeights);
     sample(area.height(), height, _mRows, _mRowWeights);
 
-    if (_mHelpers.empty()) {
-        _mBands.resize(BANDS);
-        for (std::size_t band = 1; band < BANDS; ++band)
-            _mHelpers.emplace_back([this, band] { help(band); });
-    }
     for (Band& band : _mBands)
         for (Row& row : band.rows)
             row.sourceRow = -1;
-    {
-        const std::scoped_lock lock(_mMutex);
-        ++_mRound;
-        _mBandsLeft = BANDS - 1;
-    }
-    _mWork.notify_all();
-    fill(_mBands[0], 0, _mTargetRows / static_cast<int>(BANDS));
-    std::unique_lock lock(_mMutex);
-    _mDone.wait(lock, [this] { return _mBandsLeft == 0; });
-}
-
-void Magnifier::help(std::size_t band) {
-    std::uint64_t roundDone = 0;
-    for (;;) {
-        {
-            std::unique_lock lock(_mMutex);
-            _mWork.wait(lock, [&] { return _mIsClosing || _mRound != roundDone; });
-            if (_mIsClosing)
-                return;
-            roundDone = _mRound;
-        }
+    const auto fillBand = [this](std::size_t band) {
         const int bands = static_cast<int>(BANDS);
         const int index = static_cast<int>(band);
         fill(_mBands[band], _mTargetRows * index / bands, _mTargetRows * (index + 1) / bands);
-        {
-            const std::scoped_lock lock(_mMutex);
-            --_mBandsLeft;
-        }
-        _mDone.notify_one();
-    }
+    };
+    std::array<std::future<void>, BANDS - 1> helped;
+    for (std::size_t band = 1; band < BANDS; ++band)
+        helped[band - 1] = _mHelpers.run([fillBand, band] { fillBand(band); });
+    fillBand(0);
+    for (std::future<void>& band : helped)
+        band.get();
 }
 
 void Magnifier::fill(Band& band, int firstRow, int endRow) {

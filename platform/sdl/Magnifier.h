@@ -3,10 +3,9 @@
 // frame waits for a fraction of the work; the software renderer's own filtered scaling takes several times as long.
 #pragma once
 
-#include <condition_variable>
+#include "platform/WorkQueue.h"
+
 #include <cstdint>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -15,10 +14,7 @@ struct PixelBox;
 
 class Magnifier {
 public:
-    Magnifier() = default;
-    Magnifier(const Magnifier&) = delete;
-    Magnifier& operator=(const Magnifier&) = delete;
-    ~Magnifier();
+    Magnifier();
 
     /// Both pictures are rows of so many bytes. The source is `width` by `height`, at least two pixels each way;
     /// `area` of the target, which must not be smaller, is filled. The alpha channel is filtered like the others.
@@ -38,7 +34,6 @@ private:
 
     void fill(Band& band, int firstRow, int endRow);
     const Row& filteredAcross(int sourceRow, Row& slot) const;
-    void help(std::size_t band);
 
     // What the frame's magnification reads and writes, shared by the bands.
     const std::uint32_t* _mSource = nullptr;
@@ -55,13 +50,7 @@ private:
     std::vector<std::uint32_t> _mRowWeights;
 
     std::vector<Band> _mBands; ///< The first is filled by the caller's thread.
-    std::mutex _mMutex;
-    std::condition_variable _mWork;
-    std::condition_variable _mDone;
-    std::uint64_t _mRound = 0; ///< Counts magnifications, so that a helper knows when there is a new one.
-    std::size_t _mBandsLeft = 0;
-    bool _mIsClosing = false;
-    std::vector<std::thread> _mHelpers; ///< Started with the first magnification.
+    WorkQueue _mHelpers;       ///< Fills the others.
 };
 
 } // namespace platform
