@@ -53,6 +53,13 @@ bool isMovedByClipping(double scale, double pixelSize) {
     return std::abs(scale) * pixelSize / 2 >= 1;
 }
 
+/// Whether texels of this size, shown flat where a piece cuts them instead of blended with their neighbours, would be
+/// a band that the eye picks out, `pixelSize` screen pixels to one of the pass's. Smaller, the flat part of a texel
+/// lies within the range of the filtered pixels around it.
+bool bandsWhereCut(double scale, double pixelSize) {
+    return std::abs(scale) * pixelSize >= 4;
+}
+
 /// Along one axis, the texels of `frame` that the pixels from `first` to `end` show, with a neighbour on either side
 /// for the filter to blend them with, and the pixels onto which those texels are copied whole.
 Stretch spanOver(int first, int end, double origin, double scale, int frameFirst, int frameEnd) {
@@ -294,8 +301,8 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
     const int frameBottom = texelAt(centres.yMax * height) + 1;
     const int flip = (toScreen.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
     const PixelBox whole = PixelBox::within(toScreen.apply(quad.area));
-    if (piece.box != whole && (isMovedByClipping(toScreen.xAxis.x / width, _mPixelSize) ||
-                               isMovedByClipping(toScreen.yAxis.y / height, _mPixelSize))) {
+    if (piece.box != whole && (bandsWhereCut(toScreen.xAxis.x / width, _mPixelSize) ||
+                               bandsWhereCut(toScreen.yAxis.y / height, _mPixelSize))) {
         // Stretches of their own would each show their cut texels flat, as the filter blends no texel with one that
         // another copy takes. The quad is stretched once, unclipped and with a texel more round all that can be seen,
         // and each piece is copied from that pixel for pixel.
@@ -308,8 +315,7 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
             _mStretchedAt = {across.firstPixel, down.firstPixel, across.endPixel, down.endPixel};
             stretch(renderer, quad,
                     {across.firstTexel, down.firstTexel, across.endTexel - across.firstTexel,
-                     down.endTexel - down.firstTexel},
-                    static_cast<SDL_RendererFlip>(flip));
+                     down.endTexel - down.firstTexel});
         }
         if (_mStretchedAt.clippedTo(piece.box) == piece.box) {
             clipTo(renderer, _mView);
@@ -317,10 +323,17 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
             SDL_SetTextureBlendMode(stretched, mode);
             SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(stretched, color.a);
-            const SDL_Rect from{piece.box.left - _mStretchedAt.left, piece.box.top - _mStretchedAt.top,
+            // The stretch is unmirrored: a mirrored piece is copied from the far side of it.
+            const SDL_Rect from{(flip & SDL_FLIP_HORIZONTAL) ? _mStretchedAt.right - piece.box.right
+                                                             : piece.box.left - _mStretchedAt.left,
+                                (flip & SDL_FLIP_VERTICAL) ? _mStretchedAt.bottom - piece.box.bottom
+                                                           : piece.box.top - _mStretchedAt.top,
                                 piece.box.width(), piece.box.height()};
             const SDL_Rect to = toRect(piece.box);
-            SDL_RenderCopy(&renderer, stretched, &from, &to);
+            if (flip == SDL_FLIP_NONE)
+                SDL_RenderCopy(&renderer, stretched, &from, &to);
+            else
+                SDL_RenderCopyEx(&renderer, stretched, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
             return;
         }
     }
@@ -354,7 +367,7 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
         }
 }
 
-void DrawList::stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, SDL_RendererFlip flip) {
+void DrawList::stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels) {
     const int width = _mStretchedAt.width();
     const int height = _mStretchedAt.height();
     int haveWidth = 0;
@@ -371,8 +384,9 @@ void DrawList::stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect&
     SDL_SetTextureBlendMode(quad.texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(quad.texture, 0xFF, 0xFF, 0xFF);
     SDL_SetTextureAlphaMod(quad.texture, SDL_ALPHA_OPAQUE);
+    // A mirrored copy would cost the software renderer a mask and three passes more, the whole stretch over.
     const SDL_Rect pixels{0, 0, width, height};
-    SDL_RenderCopyEx(&renderer, quad.texture, &texels, &pixels, 0, nullptr, flip);
+    SDL_RenderCopy(&renderer, quad.texture, &texels, &pixels);
     SDL_SetRenderTarget(&renderer, target);
     // A change of target leaves the clip of the pass unknown.
     _mClip = {};

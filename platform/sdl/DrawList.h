@@ -70,8 +70,9 @@ private:
     bool isCopied(const Quad& quad) const;
     void clipTo(SDL_Renderer& renderer, const PixelBox& box);
     void copy(SDL_Renderer& renderer, const Piece& piece);
-    /// Stretches these texels of the quad's texture, unclipped, onto the pixels of `_mStretchedAt`.
-    void stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, SDL_RendererFlip flip);
+    /// Stretches these texels of the quad's texture, unclipped and unmirrored, on to as many pixels as `_mStretchedAt`
+    /// has.
+    void stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels);
     /// Calls `take` with the parts of `box` that no cover from `firstCover` on hides.
     template <class Take>
     void forUncovered(const PixelBox& box, std::size_t firstCover, const Take& take) const;

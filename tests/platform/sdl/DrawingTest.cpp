@@ -470,55 +470,63 @@ TEST(MagnifiedDrawingTest, CanvasShowsWhatOpenGlShowsAndLetteringStaysAsSharp) {
     EXPECT_LT(difference / (lettering.width() * lettering.height()), 0.01);
 }
 
-/// Rows of red and of blue, magnified seventeen times on the screen's own pixels, as what lies over lettering is, and
-/// cut by a cover into pieces two rows tall that end partway through a row: beside the cover the software renderer
-/// blends the rows as OpenGL does, and shows no row flat where a piece cuts it.
+/// Rows of red and columns of blue, magnified seventeen times on the screen's own pixels, as what lies over lettering
+/// is, and cut by a cover into pieces two rows tall that end partway through a row and a column, as they are and
+/// mirrored either way: beside the cover the software renderer blends the rows and the columns as OpenGL does, and
+/// shows none of them flat where a piece cuts it.
 TEST(MagnifiedDrawingTest, PiecesOfAFrameMagnifiedOverLetteringBlendAcrossTheirCuts) {
     const TemporaryFolder folder;
-    const SheetLayout striped{folder.path() / "rows.png", 16, 16, {{0, 0, 16, 16}}};
+    const SheetLayout striped{folder.path() / "stripes.png", 16, 16, {{0, 0, 16, 16}}};
     const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 0, SDL_PIXELFORMAT_ARGB8888));
-    for (int y = 0; y < 16; ++y) {
-        const SDL_Rect row{0, y, 16, 1};
-        SDL_FillRect(picture.get(), &row, y % 2 ? 0xFF0000FF : 0xFFFF0000);
-    }
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const SDL_Rect texel{x, y, 1, 1};
+            SDL_FillRect(picture.get(), &texel, 0xFF000000 | (y % 2 ? 0 : 0xFF0000) | (x % 3 ? 0 : 0xFF));
+        }
     IMG_SavePNG(picture.get(), striped.file.c_str());
 
     constexpr double SCREEN_PIXELS = 1.6875;
     const Bounds frame{400.3, 200.6, 560.3, 360.6};
     const Bounds cover{430.4, 263.3, 490.4, 283.3};
-    const auto drawOn = [&](DrawingPath path) {
-        auto host = std::make_unique<OffscreenHost>(HeadlessOptions{}, 1620, 1080, path);
-        Display& display = host->platform().display();
-        display.stage().add<Text>("Zorvane", TextStyle{.size = 50}).setPosition({480, 280});
-        display.stage()
-            .add<Image>(display.loadSheet(striped), 1)
-            .setAnchor(TOP_LEFT)
-            .setScale({10, 10})
-            .setPosition({frame.xMin, frame.yMin});
-        display.stage()
-            .add<Rectangle>(Vec2{cover.width(), cover.height()})
-            .setTint(GREEN)
-            .setAnchor(TOP_LEFT)
-            .setPosition({cover.xMin, cover.yMin});
-        host->draw();
-        return host;
-    };
-    const auto software = drawOn(DrawingPath::Software);
-    const auto opengl = drawOn(DrawingPath::Accelerated);
-    double difference = 0;
-    int pixels = 0;
-    const PixelBox beside = PixelBox::within({frame.xMin * SCREEN_PIXELS + 2, cover.yMin * SCREEN_PIXELS,
-                                              frame.xMax * SCREEN_PIXELS - 2, cover.yMax * SCREEN_PIXELS});
-    const PixelBox hidden = PixelBox::within({cover.xMin * SCREEN_PIXELS, cover.yMin * SCREEN_PIXELS,
-                                              cover.xMax * SCREEN_PIXELS, cover.yMax * SCREEN_PIXELS});
-    for (int y = beside.top; y < beside.bottom; ++y)
-        for (int x = beside.left; x < beside.right; ++x) {
-            if (x >= hidden.left - 1 && x < hidden.right + 1)
-                continue;
-            difference += std::abs(software->pixel(x, y).r - opengl->pixel(x, y).r);
-            ++pixels;
-        }
-    EXPECT_LT(difference / pixels, 0.08);
+    for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+        SCOPED_TRACE(testing::Message() << "mirrored by " << mirror.x << ", " << mirror.y);
+        const auto drawOn = [&](DrawingPath path) {
+            auto host = std::make_unique<OffscreenHost>(HeadlessOptions{}, 1620, 1080, path);
+            Display& display = host->platform().display();
+            display.stage().add<Text>("Zorvane", TextStyle{.size = 50}).setPosition({480, 280});
+            display.stage()
+                .add<Image>(display.loadSheet(striped), 1)
+                .setAnchor(TOP_LEFT)
+                .setScale({10 * mirror.x, 10 * mirror.y})
+                .setPosition({mirror.x > 0 ? frame.xMin : frame.xMax, mirror.y > 0 ? frame.yMin : frame.yMax});
+            display.stage()
+                .add<Rectangle>(Vec2{cover.width(), cover.height()})
+                .setTint(GREEN)
+                .setAnchor(TOP_LEFT)
+                .setPosition({cover.xMin, cover.yMin});
+            host->draw();
+            return host;
+        };
+        const auto software = drawOn(DrawingPath::Software);
+        const auto opengl = drawOn(DrawingPath::Accelerated);
+        double rows = 0;
+        double columns = 0;
+        int pixels = 0;
+        const PixelBox beside = PixelBox::within({frame.xMin * SCREEN_PIXELS + 2, cover.yMin * SCREEN_PIXELS,
+                                                  frame.xMax * SCREEN_PIXELS - 2, cover.yMax * SCREEN_PIXELS});
+        const PixelBox hidden = PixelBox::within({cover.xMin * SCREEN_PIXELS, cover.yMin * SCREEN_PIXELS,
+                                                  cover.xMax * SCREEN_PIXELS, cover.yMax * SCREEN_PIXELS});
+        for (int y = beside.top; y < beside.bottom; ++y)
+            for (int x = beside.left; x < beside.right; ++x) {
+                if (x >= hidden.left - 1 && x < hidden.right + 1)
+                    continue;
+                rows += std::abs(software->pixel(x, y).r - opengl->pixel(x, y).r);
+                columns += std::abs(software->pixel(x, y).b - opengl->pixel(x, y).b);
+                ++pixels;
+            }
+        EXPECT_LT(rows / pixels, 0.08);
+        EXPECT_LT(columns / pixels, 0.08);
+    }
 }
 
 const auto BOTH_PATHS = testing::Values(DrawingPath::Software, DrawingPath::Accelerated);
