@@ -3,19 +3,24 @@
 #include "platform/sdl/PixelBox.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <thread>
 
 namespace platform {
 
 namespace {
 
 constexpr std::uint32_t FULL_WEIGHT = 256;
-/// Bands of the target filled at once, the caller's among them. Beyond three the frame waits little less, on a busy
-/// machine, and the helpers cost more in waking.
-constexpr std::size_t BANDS = 3;
+/// Bands of the target filled at once, the caller's among them: one for each processor, up to six. Six leave the frame
+/// a sixth of the work to wait for, and on a busy machine they wait no longer than three; beyond that the helpers cost
+/// more in waking than they spare.
+constexpr unsigned MOST_BANDS = 6;
+
+std::size_t bandsForThisMachine() {
+    return std::clamp(std::thread::hardware_concurrency(), 2U, MOST_BANDS);
+}
 constexpr std::uint32_t RED_AND_BLUE = 0x00FF00FF;
 
 /// Mixes two pixels two channels at a time: each channel times a weight of at most 256 still fits in 16 bits.
@@ -70,7 +75,8 @@ void sample(int count, int sourceCount, std::vector<int>& firsts, std::vector<st
 
 } // namespace
 
-Magnifier::Magnifier() : _mBands(BANDS), _mHelpers(static_cast<int>(BANDS) - 1) {}
+Magnifier::Magnifier()
+    : _mBands(bandsForThisMachine()), _mHelped(_mBands.size() - 1), _mHelpers(static_cast<int>(_mBands.size()) - 1) {}
 
 void Magnifier::magnify(const std::uint32_t* source, int width, int height, int sourcePitch, std::uint32_t* target,
                         int targetPitch, const PixelBox& area) {
@@ -89,15 +95,14 @@ void Magnifier::magnify(const std::uint32_t* source, int width, int height, int 
         for (Row& row : band.rows)
             row.sourceRow = -1;
     const auto fillBand = [this](std::size_t band) {
-        const int bands = static_cast<int>(BANDS);
+        const int bands = static_cast<int>(_mBands.size());
         const int index = static_cast<int>(band);
         fill(_mBands[band], _mTargetRows * index / bands, _mTargetRows * (index + 1) / bands);
     };
-    std::array<std::future<void>, BANDS - 1> helped;
-    for (std::size_t band = 1; band < BANDS; ++band)
-        helped[band - 1] = _mHelpers.run([fillBand, band] { fillBand(band); });
+    for (std::size_t band = 1; band < _mBands.size(); ++band)
+        _mHelped[band - 1] = _mHelpers.run([fillBand, band] { fillBand(band); });
     fillBand(0);
-    for (std::future<void>& band : helped)
+    for (std::future<void>& band : _mHelped)
         band.get();
 }
 

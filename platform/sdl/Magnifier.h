@@ -6,6 +6,7 @@
 #include "platform/WorkQueue.h"
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 namespace platform {
@@ -49,8 +50,9 @@ private:
     std::vector<int> _mRows;
     std::vector<std::uint32_t> _mRowWeights;
 
-    std::vector<Band> _mBands; ///< The first is filled by the caller's thread.
-    WorkQueue _mHelpers;       ///< Fills the others.
+    std::vector<Band> _mBands;               ///< The first is filled by the caller's thread.
+    std::vector<std::future<void>> _mHelped; ///< The others, as the helpers fill them.
+    WorkQueue _mHelpers;
 };
 
 } // namespace platform
