@@ -1,10 +1,28 @@
 #include "platform/sdl/Bitmap.h"
 
+#include <atomic>
+
 namespace platform {
 
+namespace {
+
+SDL_Texture* withSerial(SDL_Texture* texture) {
+    static std::atomic<std::uintptr_t> made = 0;
+    if (texture)
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++made));
+    return texture;
+}
+
+} // namespace
+
+std::uintptr_t serialOf(SDL_Texture& texture) {
+    return reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(&texture));
+}
+
 TexturePtr Bitmap::upload(SDL_Renderer& renderer) const {
-    TexturePtr texture(orThrow(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height),
-                               "make a texture"));
+    TexturePtr texture(
+        orThrow(withSerial(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height)),
+                "make a texture"));
     if (SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * static_cast<int>(sizeof(Uint32))) != 0)
         throw sdlError("fill a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -37,8 +55,9 @@ TexturePtr turnedCopy(SDL_Renderer& renderer, SDL_Texture& texture) {
         for (int x = 0; x < width; ++x)
             turned[static_cast<std::size_t>(x * height + height - 1 - y)] =
                 pixels[static_cast<std::size_t>(y * width + x)];
-    TexturePtr copy(orThrow(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, height, width),
-                            "make a texture"));
+    TexturePtr copy(
+        orThrow(withSerial(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, height, width)),
+                "make a texture"));
     SDL_UpdateTexture(copy.get(), nullptr, turned.data(), height * static_cast<int>(sizeof(Uint32)));
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);
     return copy;

@@ -35,6 +35,10 @@ struct Bitmap {
     TexturePtr upload(SDL_Renderer& renderer) const;
 };
 
+/// Tells pictures apart over the program's life, as the address of a texture may be that of one since destroyed; 0 for
+/// a texture that was not made here.
+std::uintptr_t serialOf(SDL_Texture& texture);
+
 /// A copy of `texture` turned a quarter clockwise, read back from the renderer: its top row becomes its right column.
 /// The copy is sampled from the nearest pixel.
 TexturePtr turnedCopy(SDL_Renderer& renderer, SDL_Texture& texture);

@@ -1,5 +1,7 @@
 #include "platform/sdl/DrawList.h"
 
+#include "platform/sdl/Bitmap.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -70,6 +72,24 @@ Stretch spanOver(int first, int end, double origin, double scale, int frameFirst
     const int from = toPixel(origin + scale * firstTexel);
     const int to = toPixel(origin + scale * endTexel);
     return {firstTexel, endTexel, std::min(from, to), std::max(from, to)};
+}
+
+/// The texels of a texture `width` by `height` on whose edges those of `area` fall, if they do, within `frame`.
+std::optional<SDL_Rect> wholeTexelsOf(const Bounds& area, int width, int height, const SDL_Rect& frame) {
+    const auto texelAtEdge = [](double edge) -> std::optional<int> {
+        const double texel = std::round(edge);
+        if (std::abs(edge - texel) > 1e-4)
+            return std::nullopt;
+        return static_cast<int>(texel);
+    };
+    const auto left = texelAtEdge(area.xMin * width);
+    const auto right = texelAtEdge(area.xMax * width);
+    const auto top = texelAtEdge(area.yMin * height);
+    const auto bottom = texelAtEdge(area.yMax * height);
+    if (!left || !right || !top || !bottom || *left < frame.x || *right > frame.x + frame.w || *top < frame.y ||
+        *bottom > frame.y + frame.h || *left >= *right || *top >= *bottom)
+        return std::nullopt;
+    return SDL_Rect{*left, *top, *right - *left, *bottom - *top};
 }
 
 /// Along one axis of a piece, the pixels from `first` to `end`, of a texture that is scaled by `scale` and whose texel
@@ -144,6 +164,8 @@ void DrawList::add(const Quad& quad) {
 
 void DrawList::draw(SDL_Renderer& renderer, Counters& counters) {
     counters.pixelsFilled = counters.pixelsBlended = counters.pixelsCleared = 0;
+    ++_mFrame;
+    std::erase_if(_mKept, [&](const KeptStretch& kept) { return kept.lastDrawn + 1 < _mFrame; });
     applyShades();
     const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(&renderer));
     if (_mCopiesRectangles && _mMagnification > 1 + MAGNIFICATION_WORTH_A_CANVAS &&
@@ -301,6 +323,28 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
     const int frameBottom = texelAt(centres.yMax * height) + 1;
     const int flip = (toScreen.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
     const PixelBox whole = PixelBox::within(toScreen.apply(quad.area));
+    const double scaleAcross = toScreen.xAxis.x / width;
+    const double scaleDown = toScreen.yAxis.y / height;
+    if (std::abs(std::abs(scaleAcross) - 1) > 1e-6 || std::abs(std::abs(scaleDown) - 1) > 1e-6) {
+        // The renderer stretches a scaled copy afresh each time, and then copies the stretch: a picture that stays
+        // the same size from frame to frame, as most do, is stretched once.
+        const auto texels = wholeTexelsOf(quad.area, width, height,
+                                          {frameLeft, frameTop, frameRight - frameLeft, frameBottom - frameTop});
+        if (texels && serialOf(*quad.texture) != 0) {
+            const auto pixelsOf = [](int first, int end, double origin, double scale) {
+                const int from = toPixel(origin + scale * first);
+                const int to = toPixel(origin + scale * end);
+                return std::pair{std::min(from, to), std::max(from, to)};
+            };
+            const auto [left, right] = pixelsOf(texels->x, texels->x + texels->w, toScreen.origin.x, scaleAcross);
+            const auto [top, bottom] = pixelsOf(texels->y, texels->y + texels->h, toScreen.origin.y, scaleDown);
+            const PixelBox at{left, top, right, bottom};
+            if (!at.isEmpty() && at.area() <= _mView.area() && at.clippedTo(piece.box) == piece.box) {
+                copyStretched(renderer, piece, keptStretch(renderer, quad, *texels, at.width(), at.height()), at, flip);
+                return;
+            }
+        }
+    }
     if (piece.box != whole && (bandsWhereCut(toScreen.xAxis.x / width, _mPixelSize) ||
                                bandsWhereCut(toScreen.yAxis.y / height, _mPixelSize))) {
         // Stretches of their own would each show their cut texels flat, as the filter blends no texel with one that
@@ -313,27 +357,25 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
             const Stretch down =
                 spanOver(shown.top, shown.bottom, toScreen.origin.y, toScreen.yAxis.y / height, frameTop, frameBottom);
             _mStretchedAt = {across.firstPixel, down.firstPixel, across.endPixel, down.endPixel};
+            const int stretchedWidth = _mStretchedAt.width();
+            const int stretchedHeight = _mStretchedAt.height();
+            int haveWidth = 0;
+            int haveHeight = 0;
+            if (_mStretchedQuad)
+                SDL_QueryTexture(_mStretchedQuad.get(), nullptr, nullptr, &haveWidth, &haveHeight);
+            if (haveWidth < stretchedWidth || haveHeight < stretchedHeight)
+                _mStretchedQuad.reset(orThrow(
+                    SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      std::max(stretchedWidth, haveWidth), std::max(stretchedHeight, haveHeight)),
+                    "make room to stretch a picture"));
             stretch(renderer, quad,
                     {across.firstTexel, down.firstTexel, across.endTexel - across.firstTexel,
-                     down.endTexel - down.firstTexel});
+                     down.endTexel - down.firstTexel},
+                    *_mStretchedQuad, stretchedWidth, stretchedHeight);
+            _mStretched = &quad;
         }
         if (_mStretchedAt.clippedTo(piece.box) == piece.box) {
-            clipTo(renderer, _mView);
-            SDL_Texture* stretched = _mStretchedQuad.get();
-            SDL_SetTextureBlendMode(stretched, mode);
-            SDL_SetTextureColorMod(stretched, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(stretched, color.a);
-            // The stretch is unmirrored: a mirrored piece is copied from the far side of it.
-            const SDL_Rect from{(flip & SDL_FLIP_HORIZONTAL) ? _mStretchedAt.right - piece.box.right
-                                                             : piece.box.left - _mStretchedAt.left,
-                                (flip & SDL_FLIP_VERTICAL) ? _mStretchedAt.bottom - piece.box.bottom
-                                                           : piece.box.top - _mStretchedAt.top,
-                                piece.box.width(), piece.box.height()};
-            const SDL_Rect to = toRect(piece.box);
-            if (flip == SDL_FLIP_NONE)
-                SDL_RenderCopy(&renderer, stretched, &from, &to);
-            else
-                SDL_RenderCopyEx(&renderer, stretched, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            copyStretched(renderer, piece, *_mStretchedQuad, _mStretchedAt, flip);
             return;
         }
     }
@@ -367,19 +409,10 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
         }
 }
 
-void DrawList::stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels) {
-    const int width = _mStretchedAt.width();
-    const int height = _mStretchedAt.height();
-    int haveWidth = 0;
-    int haveHeight = 0;
-    if (_mStretchedQuad)
-        SDL_QueryTexture(_mStretchedQuad.get(), nullptr, nullptr, &haveWidth, &haveHeight);
-    if (haveWidth < width || haveHeight < height)
-        _mStretchedQuad.reset(orThrow(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                        std::max(width, haveWidth), std::max(height, haveHeight)),
-                                      "make room to stretch a picture"));
-    SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
-    SDL_SetRenderTarget(&renderer, _mStretchedQuad.get());
+void DrawList::stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, SDL_Texture& target, int width,
+                       int height) {
+    SDL_Texture* const drawnOn = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, &target);
     // The texels as they are; the piece's own colour and blending come as it is copied onto the pass.
     SDL_SetTextureBlendMode(quad.texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(quad.texture, 0xFF, 0xFF, 0xFF);
@@ -387,10 +420,46 @@ void DrawList::stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect&
     // A mirrored copy would cost the software renderer a mask and three passes more, the whole stretch over.
     const SDL_Rect pixels{0, 0, width, height};
     SDL_RenderCopy(&renderer, quad.texture, &texels, &pixels);
-    SDL_SetRenderTarget(&renderer, target);
+    SDL_SetRenderTarget(&renderer, drawnOn);
     // A change of target leaves the clip of the pass unknown.
     _mClip = {};
-    _mStretched = &quad;
+}
+
+SDL_Texture& DrawList::keptStretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, int width,
+                                   int height) {
+    const std::uintptr_t picture = serialOf(*quad.texture);
+    auto kept = std::ranges::find_if(_mKept, [&](const KeptStretch& stretched) {
+        return stretched.picture == picture && stretched.width == width && stretched.height == height &&
+               SDL_RectEquals(&stretched.texels, &texels);
+    });
+    if (kept == _mKept.end()) {
+        TexturePtr pixels(
+            orThrow(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+                    "keep a stretched picture"));
+        stretch(renderer, quad, texels, *pixels, width, height);
+        _mKept.push_back({picture, texels, width, height, std::move(pixels)});
+        kept = _mKept.end() - 1;
+    }
+    kept->lastDrawn = _mFrame;
+    return *kept->pixels;
+}
+
+void DrawList::copyStretched(SDL_Renderer& renderer, const Piece& piece, SDL_Texture& stretched, const PixelBox& at,
+                             int flip) {
+    const Quad& quad = *piece.quad;
+    clipTo(renderer, _mView);
+    SDL_SetTextureBlendMode(&stretched, quad.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(&stretched, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(&stretched, quad.color.a);
+    // The stretch is unmirrored: a mirrored piece is copied from the far side of it.
+    const SDL_Rect from{(flip & SDL_FLIP_HORIZONTAL) ? at.right - piece.box.right : piece.box.left - at.left,
+                        (flip & SDL_FLIP_VERTICAL) ? at.bottom - piece.box.bottom : piece.box.top - at.top,
+                        piece.box.width(), piece.box.height()};
+    const SDL_Rect to = toRect(piece.box);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(&renderer, &stretched, &from, &to);
+    else
+        SDL_RenderCopyEx(&renderer, &stretched, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void DrawList::findVisiblePieces(const std::vector<Quad>& quads) {

@@ -11,6 +11,7 @@
 #include "platform/sdl/PixelBox.h"
 #include "platform/sdl/Sdl.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -70,9 +71,17 @@ private:
     bool isCopied(const Quad& quad) const;
     void clipTo(SDL_Renderer& renderer, const PixelBox& box);
     void copy(SDL_Renderer& renderer, const Piece& piece);
-    /// Stretches these texels of the quad's texture, unclipped and unmirrored, on to as many pixels as `_mStretchedAt`
-    /// has.
-    void stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels);
+    /// Stretches these texels of the quad's texture, unclipped and unmirrored, on to the top left `width` by `height`
+    /// pixels of `target`.
+    void stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, SDL_Texture& target, int width,
+                 int height);
+    /// These texels of the quad's texture stretched on to `width` by `height` pixels, as they were in the last frame
+    /// or are now.
+    SDL_Texture& keptStretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, int width, int height);
+    /// Copies the piece pixel for pixel from `stretched`, an unmirrored stretch of its quad whose top left pixel is
+    /// that of `at`, mirroring it as `flip` does.
+    void copyStretched(SDL_Renderer& renderer, const Piece& piece, SDL_Texture& stretched, const PixelBox& at,
+                       int flip);
     /// Calls `take` with the parts of `box` that no cover from `firstCover` on hides.
     template <class Take>
     void forUncovered(const PixelBox& box, std::size_t firstCover, const Take& take) const;
@@ -92,6 +101,18 @@ private:
     std::vector<PixelBox> _mAboveBoxes;
     std::vector<Stretch> _mAcross; ///< Of the piece being copied.
     std::vector<Stretch> _mDown;
+    /// A scaled picture as the renderer stretched it, kept while it is drawn frame after frame, so that each frame
+    /// copies it pixel for pixel instead of stretching it again.
+    struct KeptStretch {
+        std::uintptr_t picture = 0; ///< The texture's serial.
+        SDL_Rect texels{};
+        int width = 0;
+        int height = 0;
+        TexturePtr pixels;
+        std::uint64_t lastDrawn = 0;
+    };
+    std::vector<KeptStretch> _mKept;
+    std::uint64_t _mFrame = 0;
     TexturePtr _mStretchedQuad;        ///< Its top left pixel is that of `_mStretchedAt`.
     const Quad* _mStretched = nullptr; ///< Of the pass being drawn, when its cut pieces are copied from the stretch.
     PixelBox _mStretchedAt;

@@ -227,6 +227,26 @@ TEST_P(DrawingTest, FileIsReadOnceForAllItsSheetsAndFreedWithTheLast) {
     EXPECT_EQ(host.counters().pictureBytes, 0);
 }
 
+/// A picture is drawn scaled, from frame to frame, and then another in its place, at the same size and cut from the
+/// same place of a sheet laid out the same way: the second shows its own pixels, not the first's.
+TEST_P(DrawingTest, PictureScaledInThePlaceOfAnotherShowsItsOwnPixels) {
+    const SurfacePtr picture(IMG_Load(layout.file.c_str()));
+    const SDL_Rect block{100, 0, 40, 40};
+    SDL_FillRect(picture.get(), &block, SDL_MapRGB(picture->format, 0xFF, 0xFF, 0xFF));
+    SheetLayout white = layout;
+    white.file = folder.path() / "white.png";
+    IMG_SavePNG(picture.get(), white.file.c_str());
+
+    for (const SheetLayout& sheet : {layout, white}) {
+        stage.removeChildren();
+        host.tick();
+        stage.add<Image>(display.loadSheet(sheet), BLUE_BLOCK).setPosition({300.25, 200.5}).setScale({2.5, 2.5});
+        host.draw();
+        host.draw();
+        EXPECT_THAT(host.pixel(300, 200), Is(sheet.file == white.file ? WHITE : BLUE)) << sheet.file;
+    }
+}
+
 TEST_P(DrawingTest, DamagedFilesGiveNoSheet) {
     Files files(folder.path());
     const std::string whole = *files.read("sheet.png", 1 << 20);
