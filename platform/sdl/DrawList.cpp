@@ -340,8 +340,10 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
             const auto [top, bottom] = pixelsOf(texels->y, texels->y + texels->h, toScreen.origin.y, scaleDown);
             const PixelBox at{left, top, right, bottom};
             if (!at.isEmpty() && at.area() <= _mView.area() && at.clippedTo(piece.box) == piece.box) {
-                copyStretched(renderer, piece, keptStretch(renderer, quad, *texels, at.width(), at.height()), at, flip);
-                return;
+                if (SDL_Texture* const kept = keptStretch(renderer, quad, *texels, at.width(), at.height())) {
+                    copyStretched(renderer, piece, *kept, at, flip);
+                    return;
+                }
             }
         }
     }
@@ -425,7 +427,7 @@ void DrawList::stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect&
     _mClip = {};
 }
 
-SDL_Texture& DrawList::keptStretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, int width,
+SDL_Texture* DrawList::keptStretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, int width,
                                    int height) {
     const std::uintptr_t picture = serialOf(*quad.texture);
     auto kept = std::ranges::find_if(_mKept, [&](const KeptStretch& stretched) {
@@ -433,15 +435,18 @@ SDL_Texture& DrawList::keptStretch(SDL_Renderer& renderer, const Quad& quad, con
                SDL_RectEquals(&stretched.texels, &texels);
     });
     if (kept == _mKept.end()) {
-        TexturePtr pixels(
+        // Only noted at first: a picture that grows or shrinks from frame to frame would cost a texture each frame.
+        _mKept.push_back({picture, texels, width, height, nullptr, _mFrame});
+        return nullptr;
+    }
+    if (!kept->pixels && kept->lastDrawn != _mFrame) {
+        kept->pixels.reset(
             orThrow(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
                     "keep a stretched picture"));
-        stretch(renderer, quad, texels, *pixels, width, height);
-        _mKept.push_back({picture, texels, width, height, std::move(pixels)});
-        kept = _mKept.end() - 1;
+        stretch(renderer, quad, texels, *kept->pixels, width, height);
     }
     kept->lastDrawn = _mFrame;
-    return *kept->pixels;
+    return kept->pixels.get();
 }
 
 void DrawList::copyStretched(SDL_Renderer& renderer, const Piece& piece, SDL_Texture& stretched, const PixelBox& at,

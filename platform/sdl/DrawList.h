@@ -76,8 +76,8 @@ private:
     void stretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, SDL_Texture& target, int width,
                  int height);
     /// These texels of the quad's texture stretched on to `width` by `height` pixels, as they were in the last frame
-    /// or are now.
-    SDL_Texture& keptStretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, int width, int height);
+    /// or are now; none while they are drawn so for the first frame.
+    SDL_Texture* keptStretch(SDL_Renderer& renderer, const Quad& quad, const SDL_Rect& texels, int width, int height);
     /// Copies the piece pixel for pixel from `stretched`, an unmirrored stretch of its quad whose top left pixel is
     /// that of `at`, mirroring it as `flip` does.
     void copyStretched(SDL_Renderer& renderer, const Piece& piece, SDL_Texture& stretched, const PixelBox& at,
@@ -108,7 +108,7 @@ private:
         SDL_Rect texels{};
         int width = 0;
         int height = 0;
-        TexturePtr pixels;
+        TexturePtr pixels; ///< Made when it is drawn so in a second frame running.
         std::uint64_t lastDrawn = 0;
     };
     std::vector<KeptStretch> _mKept;

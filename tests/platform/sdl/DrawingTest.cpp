@@ -529,23 +529,29 @@ TEST(MagnifiedDrawingTest, PiecesOfAFrameMagnifiedOverLetteringBlendAcrossTheirC
         };
         const auto software = drawOn(DrawingPath::Software);
         const auto opengl = drawOn(DrawingPath::Accelerated);
-        double rows = 0;
-        double columns = 0;
-        int pixels = 0;
-        const PixelBox beside = PixelBox::within({frame.xMin * SCREEN_PIXELS + 2, cover.yMin * SCREEN_PIXELS,
-                                                  frame.xMax * SCREEN_PIXELS - 2, cover.yMax * SCREEN_PIXELS});
-        const PixelBox hidden = PixelBox::within({cover.xMin * SCREEN_PIXELS, cover.yMin * SCREEN_PIXELS,
-                                                  cover.xMax * SCREEN_PIXELS, cover.yMax * SCREEN_PIXELS});
-        for (int y = beside.top; y < beside.bottom; ++y)
-            for (int x = beside.left; x < beside.right; ++x) {
-                if (x >= hidden.left - 1 && x < hidden.right + 1)
-                    continue;
-                rows += std::abs(software->pixel(x, y).r - opengl->pixel(x, y).r);
-                columns += std::abs(software->pixel(x, y).b - opengl->pixel(x, y).b);
-                ++pixels;
-            }
-        EXPECT_LT(rows / pixels, 0.08);
-        EXPECT_LT(columns / pixels, 0.08);
+        // Drawn a second frame running, the picture is copied from a stretch kept for it.
+        for (const int drawn : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "drawn " << drawn << " times");
+            if (drawn == 2)
+                software->draw();
+            double rows = 0;
+            double columns = 0;
+            int pixels = 0;
+            const PixelBox beside = PixelBox::within({frame.xMin * SCREEN_PIXELS + 2, cover.yMin * SCREEN_PIXELS,
+                                                      frame.xMax * SCREEN_PIXELS - 2, cover.yMax * SCREEN_PIXELS});
+            const PixelBox hidden = PixelBox::within({cover.xMin * SCREEN_PIXELS, cover.yMin * SCREEN_PIXELS,
+                                                      cover.xMax * SCREEN_PIXELS, cover.yMax * SCREEN_PIXELS});
+            for (int y = beside.top; y < beside.bottom; ++y)
+                for (int x = beside.left; x < beside.right; ++x) {
+                    if (x >= hidden.left - 1 && x < hidden.right + 1)
+                        continue;
+                    rows += std::abs(software->pixel(x, y).r - opengl->pixel(x, y).r);
+                    columns += std::abs(software->pixel(x, y).b - opengl->pixel(x, y).b);
+                    ++pixels;
+                }
+            EXPECT_LT(rows / pixels, 0.08);
+            EXPECT_LT(columns / pixels, 0.08);
+        }
     }
 }
 
