@@ -12,6 +12,10 @@ namespace {
 
 /// In pixels. Cutting round anything smaller would cost more than it saves.
 constexpr std::int64_t SMALLEST_COVER = 3000;
+/// In pixels. A smaller scaled picture costs more in a texture of its own, and in changes of target, than it spares.
+constexpr std::int64_t SMALLEST_KEPT_STRETCH = 64 * 64;
+/// So that a screen of many scaled pictures does not stop for a frame while they are stretched.
+constexpr int MOST_STRETCHES_KEPT_A_FRAME = 8;
 /// Below this the canvas and its magnification would cost more than the copies that it spares from being scaled.
 constexpr double MAGNIFICATION_WORTH_A_CANVAS = 0.05;
 /// In pixels: how far filtering and rounding can carry a quad beyond its box.
@@ -165,6 +169,7 @@ void DrawList::add(const Quad& quad) {
 void DrawList::draw(SDL_Renderer& renderer, Counters& counters) {
     counters.pixelsFilled = counters.pixelsBlended = counters.pixelsCleared = 0;
     ++_mFrame;
+    _mStretchesKept = 0;
     std::erase_if(_mKept, [&](const KeptStretch& kept) { return kept.lastDrawn + 1 < _mFrame; });
     applyShades();
     const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(&renderer));
@@ -339,7 +344,8 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
             const auto [left, right] = pixelsOf(texels->x, texels->x + texels->w, toScreen.origin.x, scaleAcross);
             const auto [top, bottom] = pixelsOf(texels->y, texels->y + texels->h, toScreen.origin.y, scaleDown);
             const PixelBox at{left, top, right, bottom};
-            if (!at.isEmpty() && at.area() <= _mView.area() && at.clippedTo(piece.box) == piece.box) {
+            if (at.area() >= SMALLEST_KEPT_STRETCH && at.area() <= _mView.area() &&
+                at.clippedTo(piece.box) == piece.box) {
                 if (SDL_Texture* const kept = keptStretch(renderer, quad, *texels, at.width(), at.height())) {
                     copyStretched(renderer, piece, *kept, at, flip);
                     return;
@@ -439,7 +445,8 @@ SDL_Texture* DrawList::keptStretch(SDL_Renderer& renderer, const Quad& quad, con
         _mKept.push_back({picture, texels, width, height, nullptr, _mFrame});
         return nullptr;
     }
-    if (!kept->pixels && kept->lastDrawn != _mFrame) {
+    if (!kept->pixels && kept->lastDrawn != _mFrame && _mStretchesKept < MOST_STRETCHES_KEPT_A_FRAME) {
+        ++_mStretchesKept;
         kept->pixels.reset(
             orThrow(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
                     "keep a stretched picture"));

@@ -113,6 +113,7 @@ private:
     };
     std::vector<KeptStretch> _mKept;
     std::uint64_t _mFrame = 0;
+    int _mStretchesKept = 0;           ///< In this frame.
     TexturePtr _mStretchedQuad;        ///< Its top left pixel is that of `_mStretchedAt`.
     const Quad* _mStretched = nullptr; ///< Of the pass being drawn, when its cut pieces are copied from the stretch.
     PixelBox _mStretchedAt;
