@@ -353,17 +353,15 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
             }
         }
     }
-    if (piece.box != whole && (bandsWhereCut(toScreen.xAxis.x / width, _mPixelSize) ||
-                               bandsWhereCut(toScreen.yAxis.y / height, _mPixelSize))) {
+    if (piece.box != whole && (bandsWhereCut(scaleAcross, _mPixelSize) || bandsWhereCut(scaleDown, _mPixelSize))) {
         // Stretches of their own would each show their cut texels flat, as the filter blends no texel with one that
         // another copy takes. The quad is stretched once, unclipped and with a texel more round all that can be seen,
         // and each piece is copied from that pixel for pixel.
         if (_mStretched != &quad) {
             const PixelBox shown = whole.clippedTo(_mView);
             const Stretch across =
-                spanOver(shown.left, shown.right, toScreen.origin.x, toScreen.xAxis.x / width, frameLeft, frameRight);
-            const Stretch down =
-                spanOver(shown.top, shown.bottom, toScreen.origin.y, toScreen.yAxis.y / height, frameTop, frameBottom);
+                spanOver(shown.left, shown.right, toScreen.origin.x, scaleAcross, frameLeft, frameRight);
+            const Stretch down = spanOver(shown.top, shown.bottom, toScreen.origin.y, scaleDown, frameTop, frameBottom);
             _mStretchedAt = {across.firstPixel, down.firstPixel, across.endPixel, down.endPixel};
             const int stretchedWidth = _mStretchedAt.width();
             const int stretchedHeight = _mStretchedAt.height();
@@ -387,10 +385,10 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
             return;
         }
     }
-    stretchesOver(piece.box.left, piece.box.right, toScreen.origin.x, toScreen.xAxis.x / width, _mPixelSize, frameLeft,
-                  frameRight, _mAcross);
-    stretchesOver(piece.box.top, piece.box.bottom, toScreen.origin.y, toScreen.yAxis.y / height, _mPixelSize, frameTop,
-                  frameBottom, _mDown);
+    stretchesOver(piece.box.left, piece.box.right, toScreen.origin.x, scaleAcross, _mPixelSize, frameLeft, frameRight,
+                  _mAcross);
+    stretchesOver(piece.box.top, piece.box.bottom, toScreen.origin.y, scaleDown, _mPixelSize, frameTop, frameBottom,
+                  _mDown);
     const bool isWithin =
         std::ranges::all_of(_mAcross,
                             [&](const Stretch& across) {

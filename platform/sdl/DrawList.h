@@ -2,7 +2,8 @@
 // can be seen before it goes to the renderer: nothing outside the view, and nothing behind a large opaque quad. A
 // translucent black over the whole view is not drawn either: what is beneath it is drawn darker. Only what no large
 // opaque quad covers is cleared to black. A software renderer scales a copy at several times the cost of a plain one,
-// so on a screen larger than the content the pictures are drawn at the content's size and magnified together.
+// so on a screen larger than the content the pictures are drawn at the content's size and magnified together, and a
+// scaled picture that stays the same size from frame to frame is stretched once and kept.
 #pragma once
 
 #include "platform/Transform.h"
