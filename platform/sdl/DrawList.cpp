@@ -66,16 +66,21 @@ bool bandsWhereCut(double scale, double pixelSize) {
     return std::abs(scale) * pixelSize >= 4;
 }
 
+/// Along one axis of a texture that is scaled by `scale` and whose texel 0 lies at `origin`: these texels, and the
+/// pixels onto which they are copied whole.
+Stretch wholeTexels(int firstTexel, int endTexel, double origin, double scale) {
+    const int from = toPixel(origin + scale * firstTexel);
+    const int to = toPixel(origin + scale * endTexel);
+    return {firstTexel, endTexel, std::min(from, to), std::max(from, to)};
+}
+
 /// Along one axis, the texels of `frame` that the pixels from `first` to `end` show, with a neighbour on either side
 /// for the filter to blend them with, and the pixels onto which those texels are copied whole.
 Stretch spanOver(int first, int end, double origin, double scale, int frameFirst, int frameEnd) {
     const double near = (first - origin) / scale;
     const double far = (end - origin) / scale;
-    const int firstTexel = std::max(static_cast<int>(std::floor(std::min(near, far))) - 1, frameFirst);
-    const int endTexel = std::min(static_cast<int>(std::ceil(std::max(near, far))) + 1, frameEnd);
-    const int from = toPixel(origin + scale * firstTexel);
-    const int to = toPixel(origin + scale * endTexel);
-    return {firstTexel, endTexel, std::min(from, to), std::max(from, to)};
+    return wholeTexels(std::max(static_cast<int>(std::floor(std::min(near, far))) - 1, frameFirst),
+                       std::min(static_cast<int>(std::ceil(std::max(near, far))) + 1, frameEnd), origin, scale);
 }
 
 /// The texels of a texture `width` by `height` on whose edges those of `area` fall, if they do, within `frame`.
@@ -106,7 +111,7 @@ std::optional<SDL_Rect> wholeTexelsOf(const Bounds& area, int width, int height,
 std::vector<Stretch>& stretchesOver(int first, int end, double origin, double scale, double pixelSize, int frameFirst,
                                     int frameEnd, std::vector<Stretch>& stretches) {
     stretches.clear();
-    if (std::abs(std::abs(scale) - 1) <= 1e-6)
+    if (isAtItsOwnSize(scale))
         origin = toPixel(origin);
     const double near = (first - origin) / scale;
     const double far = (end - origin) / scale;
@@ -145,6 +150,10 @@ std::vector<Stretch>& stretchesOver(int first, int end, double origin, double sc
 bool keepsAxes(const Transform& transform) {
     const auto isOnAnAxis = [](Vec2 v) { return std::abs(v.x * v.y) < 1e-9 * (v.x * v.x + v.y * v.y); };
     return isOnAnAxis(transform.xAxis) && isOnAnAxis(transform.yAxis);
+}
+
+bool isAtItsOwnSize(double scale) {
+    return std::abs(std::abs(scale) - 1) <= 1e-6;
 }
 
 void DrawList::begin(const PixelBox& view, bool copiesRectangles, double magnification) {
@@ -330,20 +339,15 @@ void DrawList::copy(SDL_Renderer& renderer, const Piece& piece) {
     const PixelBox whole = PixelBox::within(toScreen.apply(quad.area));
     const double scaleAcross = toScreen.xAxis.x / width;
     const double scaleDown = toScreen.yAxis.y / height;
-    if (std::abs(std::abs(scaleAcross) - 1) > 1e-6 || std::abs(std::abs(scaleDown) - 1) > 1e-6) {
+    if (!isAtItsOwnSize(scaleAcross) || !isAtItsOwnSize(scaleDown)) {
         // The renderer stretches a scaled copy afresh each time, and then copies the stretch: a picture that stays
         // the same size from frame to frame, as most do, is stretched once.
         const auto texels = wholeTexelsOf(quad.area, width, height,
                                           {frameLeft, frameTop, frameRight - frameLeft, frameBottom - frameTop});
         if (texels && serialOf(*quad.texture) != 0) {
-            const auto pixelsOf = [](int first, int end, double origin, double scale) {
-                const int from = toPixel(origin + scale * first);
-                const int to = toPixel(origin + scale * end);
-                return std::pair{std::min(from, to), std::max(from, to)};
-            };
-            const auto [left, right] = pixelsOf(texels->x, texels->x + texels->w, toScreen.origin.x, scaleAcross);
-            const auto [top, bottom] = pixelsOf(texels->y, texels->y + texels->h, toScreen.origin.y, scaleDown);
-            const PixelBox at{left, top, right, bottom};
+            const Stretch across = wholeTexels(texels->x, texels->x + texels->w, toScreen.origin.x, scaleAcross);
+            const Stretch down = wholeTexels(texels->y, texels->y + texels->h, toScreen.origin.y, scaleDown);
+            const PixelBox at{across.firstPixel, down.firstPixel, across.endPixel, down.endPixel};
             if (at.area() >= SMALLEST_KEPT_STRETCH && at.area() <= _mView.area() &&
                 at.clippedTo(piece.box) == piece.box) {
                 if (SDL_Texture* const kept = keptStretch(renderer, quad, *texels, at.width(), at.height())) {

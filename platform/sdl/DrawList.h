@@ -39,6 +39,8 @@ struct Quad {
 
 /// Whether edges that are level or upright stay one or the other.
 bool keepsAxes(const Transform& transform);
+/// Whether a copy `scale` pixels to a texel, mirrored or not, is at its own size.
+bool isAtItsOwnSize(double scale);
 
 class DrawList {
 public:

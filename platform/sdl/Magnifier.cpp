@@ -17,11 +17,11 @@ constexpr std::uint32_t FULL_WEIGHT = 256;
 /// a sixth of the work to wait for, and on a busy machine they wait no longer than three; beyond that the helpers cost
 /// more in waking than they spare.
 constexpr unsigned MOST_BANDS = 6;
+constexpr std::uint32_t RED_AND_BLUE = 0x00FF00FF;
 
 std::size_t bandsForThisMachine() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, MOST_BANDS);
 }
-constexpr std::uint32_t RED_AND_BLUE = 0x00FF00FF;
 
 /// Mixes two pixels two channels at a time: each channel times a weight of at most 256 still fits in 16 bits.
 std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {

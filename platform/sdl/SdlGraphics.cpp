@@ -29,8 +29,8 @@ SDL_Color toSdl(Color color, double alpha) {
 /// A frame drawn at its own size, upright or mirrored, is placed on whole pixels on both paths. The software renderer
 /// can copy it nowhere else, and OpenGL would otherwise blur its one-texel lines over two rows of pixels.
 Transform onWholePixelsAtItsOwnSize(Transform toScreen) {
-    const auto isOne = [](double scale) { return std::abs(std::abs(scale) - 1) <= 1e-6; };
-    if (isOne(toScreen.xAxis.x) && isOne(toScreen.yAxis.y) && toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0)
+    if (isAtItsOwnSize(toScreen.xAxis.x) && isAtItsOwnSize(toScreen.yAxis.y) && toScreen.xAxis.y == 0 &&
+        toScreen.yAxis.x == 0)
         toScreen.origin = {std::ceil(toScreen.origin.x - 0.5), std::ceil(toScreen.origin.y - 0.5)};
     return toScreen;
 }
