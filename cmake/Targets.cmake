@@ -8,24 +8,16 @@ function(zorvane_library name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# zorvane_test(<name> SOURCES <pattern>... LIBRARIES <library>... [OPTIMISED_ONLY] [DRIVER_LEAKS <filter>])
-# OPTIMISED_ONLY keeps a suite that would take too long under the sanitizers to the optimised build.
-# DRIVER_LEAKS names, as a GoogleTest filter, the tests that load the graphics driver. It leaks, and it is unloaded
-# before the leaks are told, so that they cannot be told from the game's: the sanitizers look for no leak in them.
+# zorvane_test(<name> SOURCES <pattern>... LIBRARIES <library>...)
+# Under the sanitizers every test looks for leaks. The graphics driver's own are passed over by name, in
+# tests/leaks.supp, which works only while the driver stays loaded until the test ends.
 function(zorvane_test name)
-    cmake_parse_arguments(ARG "OPTIMISED_ONLY" "DRIVER_LEAKS" "SOURCES;LIBRARIES" ${ARGN})
-    if(ARG_OPTIMISED_ONLY AND ZORVANE_SANITIZE)
-        return()
-    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES})
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
-    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
-    if(ARG_DRIVER_LEAKS AND ZORVANE_SANITIZE)
-        gtest_discover_tests(${name} ${discovery} TEST_FILTER ${ARG_DRIVER_LEAKS}
-                             PROPERTIES ENVIRONMENT LSAN_OPTIONS=detect_leaks=0)
-        gtest_discover_tests(${name} ${discovery} TEST_FILTER -${ARG_DRIVER_LEAKS})
-    else()
-        gtest_discover_tests(${name} ${discovery})
+    if(ZORVANE_SANITIZE)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/KeptLibraries.cpp)
     endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
