@@ -8,8 +8,8 @@ constexpr int WORKER_COUNT = 3;
 
 } // namespace
 
-// The workers keep heaps of their own, as each thread does by default. Were they to share the heap of the thread that
-// draws, it would wait for the lock on it whenever a busy machine stopped a worker that held it.
+// The C library gives each worker a heap of its own. Limiting it to one heap for all threads would make the thread
+// that draws wait for that heap's lock whenever a busy machine stopped a worker that held it.
 PictureDecoder::PictureDecoder() : _mWorkers(WORKER_COUNT) {}
 
 std::future<DecodedPicture> PictureDecoder::decode(std::weak_ptr<const std::string> png) {
