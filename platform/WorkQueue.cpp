@@ -14,12 +14,28 @@ WorkQueue::~WorkQueue() {
 void WorkQueue::push(Job job) {
     {
         const std::scoped_lock lock(_mMutex);
-        _mJobs.push_back(std::move(job));
         if (_mThreads.empty())
-            for (int thread = 0; thread < _mThreadCount; ++thread)
-                _mThreads.emplace_back([this] { work(); });
+            startThreads();
+        if (!_mThreads.empty()) {
+            _mJobs.push_back(std::move(job));
+            job = {};
+        }
     }
-    _mWakeUps.release();
+    if (job.valid())
+        job(_mQuitting.get_token());
+    else
+        _mWakeUps.release();
+}
+
+void WorkQueue::startThreads() {
+    _mThreads.reserve(static_cast<std::size_t>(_mThreadCount));
+    try {
+        for (int thread = 0; thread < _mThreadCount; ++thread)
+            _mThreads.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+        // A machine that is out of threads for now: those that started do the work, and with none, the next work
+        // tries again.
+    }
 }
 
 void WorkQueue::work() {

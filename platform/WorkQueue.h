@@ -1,6 +1,7 @@
 // Runs work on threads of its own, in the order in which it was queued, and hands back each result as a future. The
-// threads start with the first work. When the queue goes, what runs is finished, or told to stop, and what has not
-// started is dropped, so that quitting never waits for work that nobody will use.
+// threads start with the first work; while the machine can start none of them, work is done where it is queued, so
+// that no work waits for a thread that never comes. When the queue goes, what runs is finished, or told to stop, and
+// what has not started is dropped, so that quitting never waits for work that nobody will use.
 #pragma once
 
 #include <deque>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <semaphore>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -39,6 +41,7 @@ private:
     using Job = std::packaged_task<void(std::stop_token)>;
 
     void push(Job job);
+    void startThreads();
     void work();
 
     int _mThreadCount;

@@ -1,9 +1,13 @@
 #include "platform/WorkQueue.h"
+#include "tests/support/RefusedCalls.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <stdexcept>
+
+#include <sys/syscall.h>
 
 namespace platform {
 namespace {
@@ -41,6 +45,22 @@ TEST(WorkQueueTest, QuittingStopsWhatRunsAndDropsWhatHasNotStarted) {
     EXPECT_TRUE(running.get());
     EXPECT_FALSE(isLateWorkDone);
     EXPECT_THROW(late.get(), std::future_error);
+}
+
+TEST(WorkQueueTest, WorkIsDoneWhereItIsQueuedWhenTheMachineCanStartNoThread) {
+    using namespace std::chrono_literals;
+    enum Outcome { DONE, LOST, REFUSED };
+    const int status = support::statusWithout(SYS_clone3, EAGAIN, [] {
+        try {
+            WorkQueue queue(2);
+            std::future<int> done = queue.run([] { return 7; });
+            return done.wait_for(1s) == std::future_status::ready && done.get() == 7 ? DONE : LOST;
+        } catch (const std::system_error&) {
+            return REFUSED;
+        }
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), DONE);
 }
 
 } // namespace
