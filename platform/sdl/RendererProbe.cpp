@@ -5,11 +5,15 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,12 +28,50 @@ constexpr std::chrono::milliseconds REAPING_STEP{2};
 /// For a child that has been killed to go. One that will not, stuck in its driver, is left.
 constexpr std::chrono::milliseconds KILLING_GRACE{500};
 
+/// How often the wait asks whether to give up. A signal may reach another thread, and then wakes nobody here.
+constexpr std::chrono::milliseconds ASKING_STEP{10};
+/// Where the system cannot say how many files a process may hold.
+constexpr long USUAL_MOST_FILES = 1024;
+constexpr int FIRST_AFTER_STANDARD_STREAMS = 3;
+
+/// The files that this process has open from `FIRST_AFTER_STANDARD_STREAMS` on; where the system does not list them,
+/// every number that one could have.
+std::vector<int> openFiles() {
+    std::vector<int> files;
+    if (DIR* listing = opendir("/proc/self/fd")) {
+        while (const dirent* entry = readdir(listing)) {
+            const int file = std::atoi(entry->d_name);
+            if (file >= FIRST_AFTER_STANDARD_STREAMS && file != dirfd(listing))
+                files.push_back(file);
+        }
+        closedir(listing);
+        return files;
+    }
+    const long most = sysconf(_SC_OPEN_MAX);
+    for (int file = FIRST_AFTER_STANDARD_STREAMS; file < (most > 0 ? most : USUAL_MOST_FILES); ++file)
+        files.push_back(file);
+    return files;
+}
+
 /// What a parent holds, such as the lock on its documents folder, would otherwise last as long as the child.
 void closeAllFilesBut(int kept) {
-    constexpr int FIRST_AFTER_STANDARD_STREAMS = 3;
-    if (kept > FIRST_AFTER_STANDARD_STREAMS)
-        close_range(FIRST_AFTER_STANDARD_STREAMS, static_cast<unsigned>(kept) - 1, 0);
-    close_range(static_cast<unsigned>(std::max(kept + 1, FIRST_AFTER_STANDARD_STREAMS)), ~0U, 0);
+    const auto keptFile = static_cast<unsigned>(kept);
+    const auto first = static_cast<unsigned>(FIRST_AFTER_STANDARD_STREAMS);
+    const bool isBelowClosed = keptFile <= first || close_range(first, keptFile - 1, 0) == 0;
+    if (isBelowClosed && close_range(std::max(keptFile + 1, first), ~0U, 0) == 0)
+        return;
+    // Kernels before 5.9 have no such call, and each file is then closed by itself.
+    for (const int file : openFiles())
+        if (file != kept)
+            close(file);
+}
+
+/// A child of a game that has been killed would hold its display and its driver for ever.
+void dieWithParent(pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The parent may have gone before it was asked for.
+    if (getppid() != parent)
+        _exit(EXIT_FAILURE);
 }
 
 void writeAll(int file, const std::string& said) {
@@ -46,14 +88,20 @@ int millisecondsUntil(Clock::time_point deadline) {
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
-/// Until the child closes its end, which it does as it exits. False when the deadline comes first.
-bool readToEnd(int pipe, Clock::time_point deadline, std::string& said) {
+/// Until the child closes its end, which it does as it exits. False when the deadline comes first, or `isToGiveUp`
+/// says so.
+bool readToEnd(int pipe, Clock::time_point deadline, const std::function<bool()>& isToGiveUp, std::string& said) {
     std::array<char, 256> buffer{};
     for (;;) {
-        pollfd waiting{.fd = pipe, .events = POLLIN, .revents = 0};
-        const int ready = poll(&waiting, 1, millisecondsUntil(deadline));
-        if (ready == 0)
+        if (isToGiveUp && isToGiveUp())
             return false;
+        const Clock::time_point lookingUntil = isToGiveUp ? std::min(deadline, Clock::now() + ASKING_STEP) : deadline;
+        pollfd waiting{.fd = pipe, .events = POLLIN, .revents = 0};
+        const int ready = poll(&waiting, 1, millisecondsUntil(lookingUntil));
+        if (ready == 0 && Clock::now() >= deadline)
+            return false;
+        if (ready == 0)
+            continue;
         const ssize_t got = ready < 0 ? -1 : read(pipe, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
@@ -85,8 +133,10 @@ RendererProbe::RendererProbe(const std::function<std::string()>& ask) {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0)
         return;
+    const pid_t parent = getpid();
     _mPid = fork();
     if (_mPid == 0) {
+        dieWithParent(parent);
         closeAllFilesBut(ends[1]);
         try {
             writeAll(ends[1], ask());
@@ -106,14 +156,16 @@ RendererProbe::~RendererProbe() {
     answer();
 }
 
-std::string RendererProbe::answer() {
+std::string RendererProbe::answer(const std::function<bool()>& isToGiveUp) {
     if (_mPid <= 0)
         return "";
-    const Clock::time_point deadline = Clock::now() + PATIENCE;
+    Clock::time_point deadline = Clock::now() + PATIENCE;
     std::string said;
-    const bool isWhole = readToEnd(_mPipe, deadline, said);
+    const bool isWhole = readToEnd(_mPipe, deadline, isToGiveUp, said);
     close(std::exchange(_mPipe, -1));
     const pid_t child = std::exchange(_mPid, -1);
+    if (!isWhole)
+        deadline = std::min(deadline, Clock::now());
     const Ending ending = endingBy(child, deadline);
     if (ending == Ending::StillRunning) {
         kill(child, SIGKILL);

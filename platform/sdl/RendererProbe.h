@@ -1,6 +1,6 @@
 // Asks a question of the graphics driver in a process of its own, so that loading the driver costs this process
-// neither memory nor time, and a driver that hangs cannot hang it. The child is forked at once and answers through a
-// pipe.
+// neither memory nor time, and a driver that hangs cannot hang it. The child is forked at once, answers through a
+// pipe, and dies with this process however that ends.
 #pragma once
 
 #include <chrono>
@@ -16,14 +16,16 @@ public:
     static constexpr std::chrono::milliseconds PATIENCE{2000};
 
     /// `ask` runs in the child, which shares nothing with this process afterwards, not even an open file. Fork before
-    /// starting threads.
+    /// starting threads, and from the thread that lives as long as the process: the child is killed when that thread
+    /// ends.
     explicit RendererProbe(const std::function<std::string()>& ask);
     ~RendererProbe();
     RendererProbe(const RendererProbe&) = delete;
     RendererProbe& operator=(const RendererProbe&) = delete;
 
-    /// Waits for the child. Empty when it could not be started, failed, died or took too long.
-    std::string answer();
+    /// Waits for the child. Empty when it could not be started, failed, died or took too long, or when
+    /// `isToGiveUp`, asked every few milliseconds, says that nobody wants the answer any more.
+    std::string answer(const std::function<bool()>& isToGiveUp = {});
 
 private:
     int _mPid = -1;

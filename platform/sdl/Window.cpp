@@ -48,8 +48,9 @@ DrawingPath Window::choose(const WindowOptions& options, RendererProbe* probe) {
     if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         return SDL_strcasecmp(driver, SOFTWARE_DRIVER) == 0 ? DrawingPath::Software : DrawingPath::Accelerated;
     // No probe was needed where there is no graphics card, and a driver that cannot even say what it is has no
-    // accelerated renderer either.
-    const std::string renderer = probe ? probe->answer() : "";
+    // accelerated renderer either. A player who ends the game as it starts does not wait for the driver: the quit
+    // stays queued for the loop.
+    const std::string renderer = probe ? probe->answer([] { return SDL_QuitRequested(); }) : "";
     return renderer.empty() || isSoftwareRasteriser(renderer) ? DrawingPath::Software : DrawingPath::Accelerated;
 }
 

@@ -3,13 +3,17 @@
 #include "platform/sdl/RendererProbe.h"
 #include "platform/sdl/Window.h"
 #include "tests/support/ExpectError.h"
+#include "tests/support/RefusedCalls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +39,21 @@ pid_t processNotedIn(const std::filesystem::path& file) {
     pid_t process = 0;
     std::ifstream(file) >> process;
     return process;
+}
+
+/// A game that holds a file of its own and has started a probe that hangs; the child writes down its process in
+/// `noted`. It then waits to be killed.
+pid_t gameWithAHangingProbe(const std::filesystem::path& noted, long refusedCall = -1) {
+    const pid_t game = fork();
+    if (game == 0) {
+        if (refusedCall >= 0 && !support::refuse(refusedCall, ENOSYS))
+            _exit(EXIT_FAILURE);
+        std::ofstream held(noted.string() + ".held");
+        const RendererProbe probe(hangingAfterNoting(noted));
+        for (;;)
+            pause();
+    }
+    return game;
 }
 
 TEST(DrawingPathTest, RasterisersThatRunOnTheProcessorAreKnownByTheirRendererStrings) {
@@ -114,6 +133,65 @@ TEST(DrawingPathTest, AProbesChildHoldsNoLockOfItsParentsSoAKilledGameCanBeStart
         kill(child, SIGKILL);
     ASSERT_GT(child, 0);
     EXPECT_EQ(error, "(nothing was raised)");
+}
+
+TEST(DrawingPathTest, AProbesChildDiesWithAGameThatIsKilled) {
+    // The orphan comes to this process, which reaps it as it dies.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const TemporaryFolder folder;
+    const pid_t game = gameWithAHangingProbe(folder.path() / "probe");
+    const pid_t child = processNotedIn(folder.path() / "probe");
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    ASSERT_GT(child, 0);
+
+    int status = 0;
+    for (int tries = 0; tries < 500 && waitpid(child, &status, WNOHANG) == 0; ++tries)
+        std::this_thread::sleep_for(10ms);
+    const bool isReaped = WIFSIGNALED(status);
+    if (!isReaped) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    EXPECT_TRUE(isReaped);
+}
+
+TEST(DrawingPathTest, WhereFilesCannotBeClosedAtOnceTheProbesChildClosesThemOneByOne) {
+    const TemporaryFolder folder;
+    const pid_t game = gameWithAHangingProbe(folder.path() / "probe", SYS_close_range);
+    const pid_t child = processNotedIn(folder.path() / "probe");
+    ASSERT_GT(child, 0);
+    const auto open =
+        std::ranges::distance(std::filesystem::directory_iterator("/proc/" + std::to_string(child) + "/fd"),
+                              std::filesystem::directory_iterator());
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    kill(child, SIGKILL);
+    // Its standard streams, and its end of the pipe.
+    EXPECT_EQ(open, 4);
+}
+
+TEST(DrawingPathTest, ATerminationSignalDuringTheProbesWaitEndsTheWaitAtOnceAndStaysForTheLoop) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    const TemporaryFolder folder;
+    RendererProbe probe(hangingAfterNoting(folder.path() / "probe"));
+    const pid_t child = processNotedIn(folder.path() / "probe");
+    ASSERT_GT(child, 0);
+    // Sent to the process, so that any of its threads may be the one that takes it.
+    std::jthread player([] {
+        std::this_thread::sleep_for(100ms);
+        kill(getpid(), SIGTERM);
+    });
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Window::choose({.path = DrawingPath::ForThisMachine}, &probe), DrawingPath::Software);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, RendererProbe::PATIENCE / 2);
+    EXPECT_EQ(kill(child, 0), -1);
+    EXPECT_TRUE(SDL_QuitRequested());
+    SDL_FlushEvent(SDL_QUIT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(DrawingPathTest, ThePlayersSettingThenTheDriversAnswerChooseThePath) {
