@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* TITLE = "Zorvane";
 
-void playUntilClosed(platform::Console& console) {
+/// False when the game had to stop before the player ended it.
+bool playUntilClosed(platform::DesktopConsole& console) {
     // Two copies on one folder would each save over the other's progress.
     const std::filesystem::path documents = platform::userDataFolder("zorvane");
     const platform::FolderLock onlyCopy(documents);
@@ -20,12 +21,15 @@ void playUntilClosed(platform::Console& console) {
                                .contentSize = {config::CONTENT_HEIGHT, config::CONTENT_WIDTH}, // Landscape.
                                .sideBleed = config::SIDE_BLEED,
                                .documentsFolder = documents,
-                               .seed = std::random_device()()},
+                               .seed = std::random_device()(),
+                               .tellPlayer = [&](const std::string& why) { console.reportFatalError(TITLE, why); }},
                               console);
-    zorvane::Game game(host.platform());
-    while (host.runFrame()) {
-    }
-    game.end();
+    return host.runGame([&] {
+        zorvane::Game game(host.platform());
+        while (host.runFrame()) {
+        }
+        game.end();
+    });
 }
 
 } // namespace
@@ -33,8 +37,7 @@ void playUntilClosed(platform::Console& console) {
 int main() {
     platform::DesktopConsole console;
     try {
-        playUntilClosed(console);
-        return EXIT_SUCCESS;
+        return playUntilClosed(console) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         console.reportFatalError(TITLE, error.what());
         return EXIT_FAILURE;

@@ -24,11 +24,23 @@ Vec2 Display::contentSize() const {
 }
 
 ImageSheetPtr Display::loadSheet(const SheetLayout& layout) {
+    if (_mNeedingSpans > 0)
+        return requireSheet(layout);
     std::shared_ptr<Picture> picture = _mGraphics.loadPicture(layout.file);
     if (!picture) {
         _mLostAssets.report(layout.file);
         return nullptr;
     }
+    return std::make_shared<ImageSheet>(layout, std::move(picture));
+}
+
+ImageSheetPtr Display::requireSheet(const SheetLayout& layout) {
+    std::shared_ptr<Picture> picture = _mGraphics.loadPicture(layout.file);
+    if (!picture) {
+        _mLostAssets.report(layout.file);
+        throw LostPicture(layout.file);
+    }
+    picture->markNeeded();
     return std::make_shared<ImageSheet>(layout, std::move(picture));
 }
 

@@ -22,8 +22,11 @@ public:
     Vec2 contentSize() const;
 
     /// A new sheet at every call, though a file is decoded only once for all the sheets that cut it. Null for a
-    /// file that is missing or corrupt, which is reported once.
+    /// file that is missing or corrupt, which is reported once; while `SheetsNeeded` lives, as `requireSheet`.
     ImageSheetPtr loadSheet(const SheetLayout& layout);
+    /// For a sheet that the game cannot do without: throws `LostPicture` for a file that is missing or corrupt, and
+    /// marks the picture so that pixels found damaged later throw it too.
+    ImageSheetPtr requireSheet(const SheetLayout& layout);
 
     /// How many display objects exist.
     std::size_t objectCount() const;
@@ -39,15 +42,31 @@ public:
 private:
     friend class DisplayObject;
     friend class Sprite;
+    friend class SheetsNeeded;
 
     Graphics& _mGraphics;
     LostAssets& _mLostAssets;
     const Clock& _mClock;
     Vec2 _mContentSize;
     std::size_t _mObjectCount = 0;
+    int _mNeedingSpans = 0;
     std::vector<Sprite*> _mSprites; ///< In the order of their making.
     std::vector<std::unique_ptr<DisplayObject>> _mRemoved;
     Group _mStage{*this};
+};
+
+/// While one lives, every sheet that the display loads is one that the game cannot do without, as if asked for with
+/// `requireSheet`. For work such as building a battle, whose every picture is needed, and whose parts each report a
+/// missing sheet as an error of their own.
+class SheetsNeeded {
+public:
+    explicit SheetsNeeded(Display& display) : _mDisplay(display) { ++_mDisplay._mNeedingSpans; }
+    ~SheetsNeeded() { --_mDisplay._mNeedingSpans; }
+    SheetsNeeded(const SheetsNeeded&) = delete;
+    SheetsNeeded& operator=(const SheetsNeeded&) = delete;
+
+private:
+    Display& _mDisplay;
 };
 
 } // namespace platform

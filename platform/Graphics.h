@@ -21,6 +21,14 @@ inline constexpr double LINE_PITCH = 1.02;
 class Picture {
 public:
     virtual ~Picture() = default;
+
+    /// The game cannot do without a picture once anything has needed it. Graphics that find its pixels damaged later
+    /// then raise `LostPicture`, as a damaged header would have been met.
+    void markNeeded() { _mIsNeeded = true; }
+    bool isNeeded() const { return _mIsNeeded; }
+
+private:
+    bool _mIsNeeded = false;
 };
 
 class Graphics {

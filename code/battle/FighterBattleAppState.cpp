@@ -19,6 +19,7 @@ bool FighterBattleAppState::onLoadState() {
     _mGame.ads.ShowAd(AdProvider::ADMOB, AdType::FULLSCREEN_AD);
     if (!_mRun.isUnderWay())
         _mRun.begin(_mGame.FighterSelection, _mGame.platform.random());
+    const platform::SheetsNeeded needed(_mGame.platform.display());
     _mBattle = std::make_unique<Battle>(_mGame, _mFighters, _mTallies, _mRun);
     return true;
 }
@@ -56,10 +57,14 @@ void FighterBattleAppState::quit() {
 }
 
 // A battle that cannot be built ends its run. A new run is tried once before the game goes back to the start screen.
+// Every picture of a battle is needed, and without one no battle could be built: the game cannot go on.
 bool FighterBattleAppState::loadNextStep() {
     try {
+        const platform::SheetsNeeded needed(_mGame.platform.display());
         _mBattle->loadNextStep();
         return true;
+    } catch (const platform::LostPicture&) {
+        throw;
     } catch (const std::exception& error) {
         _mGame.platform.console().reportError(error.what());
         _mGame.ads.HideAd();

@@ -76,7 +76,7 @@ void FighterShop::addHeads() {
 
 void FighterShop::addFigures() {
     platform::Group& layer = _mScene.getLayer(SCENE_UI_LAYER);
-    const platform::ImageSheetPtr sheet = _mGame.platform.display().loadSheet(SelectFighterStanceSheetOptions);
+    const platform::ImageSheetPtr sheet = _mGame.platform.display().requireSheet(SelectFighterStanceSheetOptions);
     _mNames = layer.add<Sprite>(
         sheet, SpriteSequence{.frames = platform::frameRange(FIRST_NAME_PLATE_FRAME, LAST_NAME_PLATE_FRAME)});
     _mScene.addToUI("FighterNamesCollectionUI", *_mNames, UIKind::DisplayOnly).setPosition(NAME_PLATE_CORNER);

@@ -26,7 +26,7 @@ GameScenes startEngine(GameEngineCore& engine) {
 
 GameContext::GameContext(::platform::Platform& host)
     : platform(host), engine(host), ads(host.ads()), scenes(startEngine(engine)),
-      GlobalSheetIconImageSheet(host.display().loadSheet(GlobalSheetOptions)), preloader(host, FighterSelection) {
+      GlobalSheetIconImageSheet(host.display().requireSheet(GlobalSheetOptions)), preloader(host, FighterSelection) {
     preloader.reach(Moment::GameMade);
 }
 

@@ -11,9 +11,10 @@ constexpr std::size_t LARGEST_ASSET = 256 << 20;
 
 } // namespace
 
-AssetFolder::AssetFolder(Counters& counters)
+AssetFolder::AssetFolder(Counters& counters, std::filesystem::path folder)
     : _mCounters(counters),
-      _mFolder(SdlPtr<char, SDL_free>(orThrow(SDL_GetBasePath(), "find the game's folder")).get()) {}
+      _mFolder(folder.empty() ? SdlPtr<char, SDL_free>(orThrow(SDL_GetBasePath(), "find the game's folder")).get()
+                              : std::move(folder)) {}
 
 std::string AssetFolder::read(const std::string& file) {
     ++_mCounters.filesRead;

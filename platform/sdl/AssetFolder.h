@@ -1,4 +1,4 @@
-// The files beside the executable, whatever the working directory.
+// The game's files: those beside the executable, whatever the working directory, unless another folder is given.
 #pragma once
 
 #include "platform/sdl/Counters.h"
@@ -10,7 +10,8 @@ namespace platform {
 
 class AssetFolder {
 public:
-    explicit AssetFolder(Counters& counters);
+    /// Beside the executable when `folder` is empty.
+    explicit AssetFolder(Counters& counters, std::filesystem::path folder = {});
 
     /// Empty for a file that cannot be read.
     std::string read(const std::string& file);

@@ -7,11 +7,12 @@
 
 namespace platform {
 
-OffscreenHost::OffscreenHost(HeadlessOptions options, int pixelWidth, int pixelHeight, DrawingPath path)
+OffscreenHost::OffscreenHost(HeadlessOptions options, int pixelWidth, int pixelHeight, DrawingPath path,
+                             const std::filesystem::path& assets)
     : HeadlessHost(std::move(options),
                    std::make_unique<SdlGraphics>(
                        WindowOptions{.width = pixelWidth, .height = pixelHeight, .isOffscreen = true, .path = path},
-                       config::SIDE_BLEED)) {}
+                       config::SIDE_BLEED, assets)) {}
 
 SdlGraphics& OffscreenHost::sdlGraphics() {
     return static_cast<SdlGraphics&>(graphics());

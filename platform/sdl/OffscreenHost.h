@@ -13,8 +13,9 @@ class SdlGraphics;
 
 class OffscreenHost : public HeadlessHost {
 public:
+    /// The game's files are read from `assets`, or from beside the executable.
     explicit OffscreenHost(HeadlessOptions options = {}, int pixelWidth = 1136, int pixelHeight = 640,
-                           DrawingPath path = DrawingPath::Accelerated);
+                           DrawingPath path = DrawingPath::Accelerated, const std::filesystem::path& assets = {});
 
     /// Draws the display tree as it stands, and returns when the last pixel is filled.
     void draw();

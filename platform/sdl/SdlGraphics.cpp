@@ -37,8 +37,9 @@ Transform onWholePixelsAtItsOwnSize(Transform toScreen) {
 
 } // namespace
 
-SdlGraphics::SdlGraphics(const WindowOptions& options, double sideBleed)
-    : _mSideBleed(sideBleed), _mWindowOptions(options), _mProbe(Window::startChoosing(options)) {}
+SdlGraphics::SdlGraphics(const WindowOptions& options, double sideBleed, const std::filesystem::path& assets)
+    : _mSideBleed(sideBleed), _mWindowOptions(options), _mProbe(Window::startChoosing(options)),
+      _mAssets(_mCounters, assets) {}
 
 Window& SdlGraphics::window() {
     if (!_mWindow) {
@@ -103,8 +104,11 @@ void SdlGraphics::uploadDecodedPictures(LostAssets& lostAssets) {
         } else if (picture) {
             budget -= picture->uploadSome(_mWindow->renderer(), std::max<std::int64_t>(budget, 0));
             _mCounters.pictureBytes += picture->textureBytes();
-            if (picture->isDamaged() && _mDamaged.insert(file).second)
+            if (picture->isDamaged() && _mDamaged.insert(file).second) {
                 lostAssets.report(file);
+                if (picture->isNeeded())
+                    throw LostPicture(file);
+            }
         }
     }
 }

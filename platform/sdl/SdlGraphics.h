@@ -8,6 +8,7 @@
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/Window.h"
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,8 +20,9 @@ class Platform;
 
 class SdlGraphics final : public Graphics, private Canvas {
 public:
-    /// A wide window shows `sideBleed` content units beyond each side of the content area.
-    SdlGraphics(const WindowOptions& options, double sideBleed);
+    /// A wide window shows `sideBleed` content units beyond each side of the content area. The game's files are read
+    /// from `assets`, or from beside the executable.
+    SdlGraphics(const WindowOptions& options, double sideBleed, const std::filesystem::path& assets = {});
 
     std::shared_ptr<Picture> loadPicture(const std::string& file) override;
     double measureText(std::string_view row, const std::string& font, double size) override;
@@ -38,7 +40,8 @@ private:
     void drawRectangle(Vec2 size, const Paint& paint) override;
     void drawText(const std::string& row, const TextStyle& style, const Paint& paint) override;
 
-    /// Reports each picture whose data turns out to be damaged, which is then met as if its file were.
+    /// Reports each picture whose data turns out to be damaged, which is then met as if its file were. Throws
+    /// `LostPicture` for one that the game needs.
     void uploadDecodedPictures(LostAssets& lostAssets);
     void noteLoadedPictures(bool isFirstFrame);
 
@@ -47,7 +50,7 @@ private:
     /// Before the decoder, whose threads a child process must not inherit.
     std::unique_ptr<RendererProbe> _mProbe;
     Counters _mCounters;
-    AssetFolder _mAssets{_mCounters};
+    AssetFolder _mAssets;
     Typeface _mTypeface{_mAssets};
     PictureDecoder _mDecoder;
     std::optional<Window> _mWindow;

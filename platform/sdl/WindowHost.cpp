@@ -102,7 +102,8 @@ private:
     bool _mIsMinimised = false;
 };
 
-WindowHost::WindowHost(const WindowHostOptions& options, Console& console) {
+WindowHost::WindowHost(const WindowHostOptions& options, Console& console)
+    : _mConsole(console), _mTellPlayer(options.tellPlayer) {
     // The click that brings the window to the front counts as a touch too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     _mLoop = std::make_unique<Loop>(options, console);
@@ -124,6 +125,19 @@ DrawingPath WindowHost::drawingPath() {
 
 bool WindowHost::runFrame() {
     return _mLoop->runFrame();
+}
+
+bool WindowHost::runGame(const std::function<void()>& play) {
+    try {
+        play();
+        return true;
+    } catch (const LostPicture& lost) {
+        if (_mTellPlayer)
+            _mTellPlayer(lost.what());
+        else
+            _mConsole.reportError(lost.what());
+        return false;
+    }
 }
 
 } // namespace platform

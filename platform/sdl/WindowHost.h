@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ struct WindowHostOptions {
     std::filesystem::path documentsFolder;
     std::uint64_t seed = 1;
     DrawingPath path = DrawingPath::ForThisMachine;
+    /// How the player learns why the game had to stop. The line goes to the console's errors when this is empty.
+    std::function<void(const std::string& why)> tellPlayer;
 };
 
 class WindowHost {
@@ -37,9 +40,16 @@ public:
     /// it only waits a little. False when the window has been closed or the program told to end.
     bool runFrame();
 
+    /// Runs `play`, which boots the game and runs its frames. A picture that the game cannot do without, found
+    /// missing or damaged in any part, stops it wherever it is found: the player is told which file, and the answer is
+    /// false. Nothing is saved then, so that the progress saved last stays as it was.
+    bool runGame(const std::function<void()>& play);
+
 private:
     class Loop;
     std::unique_ptr<Loop> _mLoop;
+    Console& _mConsole;
+    std::function<void(const std::string&)> _mTellPlayer;
 };
 
 } // namespace platform

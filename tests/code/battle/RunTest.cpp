@@ -282,18 +282,5 @@ TEST_F(StageRun, QuittingBanksTheCoinsAndTheNextFighterBeginsANewRun) {
     EXPECT_THAT(run().PlayPath(), testing::Not(testing::Contains(StageId::KENYA_STAGE)));
 }
 
-TEST_F(StageRun, ABattleThatCannotBeBuiltIsReportedTriedOnceMoreAndThenGivenUp) {
-    for (const StageId stage : STAGES)
-        host.loseAsset(StagesOptions(stage).sheet.file);
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        loadBattle();
-        driver->runUntilScreen(screens::START, 1000);
-        EXPECT_EQ(std::ranges::count(host.reportedErrors(),
-                                     "WorldStageCreator_CreateStageException: Unable to create stage!"),
-                  2 * attempt);
-        EXPECT_FALSE(run().isUnderWay());
-    }
-}
-
 } // namespace
 } // namespace zorvane

@@ -97,21 +97,22 @@ TEST_F(Teardown, AStageLeftInMidWalkDoesNotScrollTheNext) {
     }
 }
 
-TEST_F(Teardown, ABattleThatFailsHalfBuiltLeavesNothingBehind) {
+TEST_F(Teardown, ABattleThatLosesAPictureHalfBuiltStopsTheGameAndLeavesNothingBehind) {
     std::vector<std::string> minionSheets, stageSheets;
     for (const FighterId minion : MINIONS)
         minionSheets.push_back(fighterFigure(minion).sheets.front().layout->file);
     for (const StageId stage : STAGES)
         stageSheets.push_back(StagesOptions(stage).sheet.file);
-    driver->goToStart();
-    const Census atStart = census();
     // The minions are made after the player's fighter, and the stage before it.
     for (const std::vector<std::string>& lost : {minionSheets, stageSheets}) {
         for (const std::string& file : lost)
             host.loseAsset(file);
-        loadBattle(FighterId::ETHOPIA_SAFARI);
-        driver->runUntilScreen(screens::START, 1000);
-        EXPECT_EQ(census(), atStart) << "without " << lost.front();
+        driver.emplace(host, support::GameDriver::fullRoster());
+        EXPECT_THROW((loadBattle(FighterId::ETHOPIA_SAFARI), host.run(1000)), platform::LostPicture)
+            << "without " << lost.front();
+        closeTheGame();
+        EXPECT_EQ(host.platform().physics().bodyCount(), 0U);
+        EXPECT_EQ(host.picturesHeld(), 0U);
     }
 }
 

@@ -1,10 +1,16 @@
+#include "code/sheets/FighterFigure.h"
+#include "code/sheets/StageSheets.h"
+#include "platform/LostAssets.h"
 #include "platform/Sprite.h"
 #include "tests/code/menus/MenuTest.h"
+#include "tests/support/ExpectError.h"
 
 namespace zorvane {
 namespace {
 
 using namespace vandrel;
+using platform::describeLoss;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -127,12 +133,35 @@ TEST_F(MenuTest, MenusGoOnWithoutTheirSoundsAndTheirSparePictures) {
     EXPECT_TRUE(host.playedSounds().empty());
 }
 
-TEST(LostPictureTest, ScreenThatCannotDoWithoutItsPictureEndsTheGameAndNamesIt) {
-    for (const char* file : {"game_assets/globalset.png", "game_assets/spritesheets/selectfighterstances.png"}) {
+TEST(LostPictureTest, APictureThatTheGameCannotDoWithoutStopsItOnTheWayIntoAFightAndIsNamed) {
+    // Each of these alone; of the stages and the minions, whichever the fight meets first.
+    std::vector<std::vector<std::string>> losses = {{"game_assets/globalset.png"},
+                                                    {"game_assets/spritesheets/selectfighterstances.png"},
+                                                    {"game_assets/loadscreen.png"},
+                                                    {"game_assets/qelnarrativeset.png"}};
+    for (const FighterSheet& sheet : fighterFigure(FighterId::GHANA_TESONA).sheets)
+        losses.push_back({sheet.layout->file});
+    losses.emplace_back();
+    for (const StageId stage : STAGES)
+        losses.back().push_back(StagesOptions(stage).sheet.file);
+    losses.emplace_back();
+    for (const FighterId minion : MINIONS)
+        losses.back().push_back(fighterFigure(minion).sheets.front().layout->file);
+
+    for (const std::vector<std::string>& lost : losses) {
         platform::HeadlessHost host;
-        host.loseAsset(file);
-        EXPECT_THROW(support::GameDriver(host).goToSelect(), std::exception);
-        EXPECT_THAT(host.reportedErrors(), ElementsAre(HasSubstr(file)));
+        for (const std::string& file : lost)
+            host.loseAsset(file);
+        const std::string error = support::errorOf([&] {
+            support::GameDriver driver(host);
+            driver.pressFight(FighterId::GHANA_TESONA);
+            driver.runUntilScreen(screens::BATTLE);
+            host.run(10'000);
+        });
+        const std::string named = error.substr(error.rfind(' ') + 1);
+        EXPECT_EQ(error, "A picture that the game needs is missing or damaged: " + named);
+        EXPECT_THAT(lost, Contains(named));
+        EXPECT_THAT(host.reportedErrors(), Contains(describeLoss(named)));
     }
 }
 

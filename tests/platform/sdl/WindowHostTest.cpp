@@ -1,10 +1,12 @@
 #include "platform/sdl/WindowHost.h"
 #include "platform/Image.h"
+#include "platform/LostAssets.h"
 #include "platform/Text.h"
 #include "platform/TickPacer.h"
 #include "platform/headless/StandIns.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/AssetFolder.h"
+#include "tests/support/DamagedPng.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -20,12 +22,17 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
 
-/// The content area is shown at half size, 80 pixels from the window's left edge.
-WindowHostOptions unseenWindow(const TemporaryFolder& folder) {
+/// The content area is shown at half size, 80 pixels from the window's left edge. What the player is told goes to
+/// `told`.
+WindowHostOptions unseenWindow(const TemporaryFolder& folder, std::vector<std::string>& told) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no such device", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
-    return {.width = 640, .height = 320, .contentSize = {960, 640}, .documentsFolder = folder.path()};
+    return {.width = 640,
+            .height = 320,
+            .contentSize = {960, 640},
+            .documentsFolder = folder.path(),
+            .tellPlayer = [&told](const std::string& why) { told.push_back(why); }};
 }
 
 /// A tenth of a second of a square wave.
@@ -86,7 +93,8 @@ protected:
 
     TemporaryFolder folder;
     RecordingConsole console;
-    WindowHost host{unseenWindow(folder), console};
+    std::vector<std::string> told;
+    WindowHost host{unseenWindow(folder, told), console};
     Platform& platform = host.platform();
     Audio& audio = platform.audio();
     std::vector<std::pair<std::string, TouchPhase>> heard;
@@ -149,6 +157,35 @@ TEST_F(WindowHostTest, ClockNeverRunsAheadOfRealTimeAndATerminationSignalEndsThe
 
     std::raise(SIGTERM);
     EXPECT_FALSE(host.runFrame());
+}
+
+TEST_F(WindowHostTest, APictureThatTheGameCannotDoWithoutStopsItWhereverItIsDamagedAndThePlayerIsToldWhich) {
+    Counters counters;
+    const std::string whole = AssetFolder(counters).read("game_assets/qelnarrativeset.png");
+    for (const char* name : {"pixels.png", "spare.png"})
+        ASSERT_FALSE(platform.files().write(name, support::damaged(whole, support::PngDamage::Pixels)));
+    ASSERT_FALSE(platform.files().write("header.png", support::damaged(whole, support::PngDamage::Header)));
+    const auto sheet = [&](const char* name) {
+        return SheetLayout{platform.files().path(name).string(), 2048, 1024, {{0, 0, 100, 100}}};
+    };
+    // As the game boots, and as it plays.
+    EXPECT_FALSE(host.runGame([&] { platform.display().requireSheet(sheet("header.png")); }));
+    EXPECT_FALSE(host.runGame([&] {
+        platform.display().stage().add<Image>(platform.display().requireSheet(sheet("pixels.png")), 1);
+        runFor(60);
+    }));
+    // What the game can do without only shows nothing.
+    EXPECT_TRUE(host.runGame([&] {
+        platform.display().stage().add<Image>(platform.display().loadSheet(sheet("spare.png")), 1);
+        runFor(2);
+    }));
+
+    const std::string lost = "A picture that the game needs is missing or damaged: ";
+    EXPECT_THAT(told, ElementsAre(lost + sheet("header.png").file, lost + sheet("pixels.png").file));
+    // Each is reported as any lost file is, and only those that the game needs stop it.
+    EXPECT_THAT(console.errors,
+                testing::IsSupersetOf({describeLoss(sheet("header.png").file), describeLoss(sheet("pixels.png").file),
+                                       describeLoss(sheet("spare.png").file)}));
 }
 
 TEST_F(WindowHostTest, ClockAndSoundRestWhileMinimised) {
