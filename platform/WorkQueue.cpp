@@ -16,11 +16,10 @@ void WorkQueue::push(Job job) {
         const std::scoped_lock lock(_mMutex);
         if (_mThreads.empty())
             startThreads();
-        if (!_mThreads.empty()) {
+        if (!_mThreads.empty())
             _mJobs.push_back(std::move(job));
-            job = {};
-        }
     }
+    // Moved into the queue, it has nothing left to run.
     if (job.valid())
         job(_mQuitting.get_token());
     else
