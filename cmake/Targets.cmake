@@ -9,8 +9,8 @@ function(zorvane_library name)
 endfunction()
 
 # zorvane_test(<name> SOURCES <pattern>... LIBRARIES <library>...)
-# Under the sanitizers every test looks for leaks. The graphics driver's own are passed over by name, in
-# tests/leaks.supp, which works only while the driver stays loaded until the test ends.
+# Under the sanitizers every test looks for leaks, and keeps each library that it loads until it ends (see
+# tests/support/KeptLibraries.cpp), so that a system library's leak is named and tests/leaks.supp can pass over it.
 function(zorvane_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES})
