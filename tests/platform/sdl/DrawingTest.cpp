@@ -366,11 +366,40 @@ TEST_P(DrawingTest, DebugModeShowsTheBodiesOutlinesInPlaceOfThePictures) {
 
 /// Half-clear white frames, each ringed by opaque white texels of other frames, so that a texel read from beyond a
 /// frame shows as a light stroke or fringe round it. Over black, a frame is nowhere brighter than half white.
+/// The largest difference of any channel between the two paths' pixels within `box`, leaving out those within two
+/// pixels of `skipped`, where each path may place an edge on a neighbouring pixel.
+double largestDifference(const BothPaths& drawn, const PixelBox& box, const std::vector<PixelBox>& skipped = {}) {
+    double largest = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const auto isNearAnEdge = [&](const PixelBox& edges) {
+                const PixelBox outside = edges.grownBy(2);
+                const PixelBox inside = edges.grownBy(-2);
+                const auto isIn = [&](const PixelBox& near) {
+                    return x >= near.left && x < near.right && y >= near.top && y < near.bottom;
+                };
+                return isIn(outside) && !isIn(inside);
+            };
+            if (std::ranges::any_of(skipped, isNearAnEdge))
+                continue;
+            const Color seen = drawn.software->pixel(x, y);
+            const Color expected = drawn.opengl->pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(seen.r - expected.r), std::abs(seen.g - expected.g), std::abs(seen.b - expected.b)});
+        }
+    return largest;
+}
+
+/// Both paths filter with weights rounded to a 256th, so that the same ramp differs by a few levels of 255 at most; a
+/// step or a band where a piece is cut differs by more than twice that.
+constexpr double SAME_RAMP = 0.03;
+
 class FrameEdgeTest : public testing::TestWithParam<DrawingPath> {
 protected:
     FrameEdgeTest() {
         const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 0, SDL_PIXELFORMAT_ARGB8888));
-        SDL_FillRect(picture.get(), nullptr, 0xFFFFFFFF);
+        // Red round the frames, so that the least share of a neighbouring texel shows.
+        SDL_FillRect(picture.get(), nullptr, 0xFFFF0000);
         // A clear corner, so that the picture is cut into other regions above the second frame's last row than along
         // it, and that row is a piece of its own.
         const SDL_Rect clear{0, 0, 24, 17};
@@ -382,19 +411,20 @@ protected:
         IMG_SavePNG(picture.get(), layout.file.c_str());
     }
 
-    /// The brightest pixel round where the frame should lie, and whether any pixel further out is lit.
+    /// The reddest pixel round where the frame should lie, by how much more red it shows than green, and whether any
+    /// pixel further out is lit.
     std::pair<double, bool> look(const Bounds& placed) {
-        double brightest = 0;
+        double reddest = 0;
         bool isLitBeyond = false;
         const PixelBox near = PixelBox::within(placed).grownBy(1);
         for (int y = near.top - 3; y < near.bottom + 3; ++y)
             for (int x = near.left - 3; x < near.right + 3; ++x) {
-                const double light = host.pixel(x, y).r;
-                brightest = std::max(brightest, light);
+                const Color seen = host.pixel(x, y);
+                reddest = std::max(reddest, seen.r - seen.g);
                 const bool isNear = x >= near.left && x < near.right && y >= near.top && y < near.bottom;
-                isLitBeyond = isLitBeyond || (!isNear && light > 0.05);
+                isLitBeyond = isLitBeyond || (!isNear && seen.r > 0.05);
             }
-        return {brightest, isLitBeyond};
+        return {reddest, isLitBeyond};
     }
 
     TemporaryFolder folder;
@@ -414,35 +444,37 @@ TEST_P(FrameEdgeTest, ScaledAndMovedFramesShowNoTexelOfTheirNeighbours) {
                 auto& image = stage.add<Image>(sheet, frame).setAnchor(TOP_LEFT).setScale({scale, scale});
                 image.setPosition(place);
                 host.draw();
-                const auto [brightest, isLitBeyond] = look({place.x, place.y, place.x + size.x, place.y + size.y});
-                EXPECT_LT(brightest, 0.6) << frame << " at " << scale << ", " << shift;
+                const auto [reddest, isLitBeyond] = look({place.x, place.y, place.x + size.x, place.y + size.y});
+                EXPECT_LT(reddest, 0.02) << frame << " at " << scale << ", " << shift;
                 EXPECT_FALSE(isLitBeyond) << frame << " at " << scale << ", " << shift;
                 image.remove();
             }
 }
 
-/// Half-clear red and blue columns, magnified ten times and cut by the screen's edge and by a cover: wherever OpenGL
-/// shows plainly one colour, the software renderer shows the same.
+/// Half-clear red and blue columns, magnified ten times and cut by the screen's edge and by a cover: beside the cover
+/// and up to the screen's edge the software renderer shows the same ramps between the columns as OpenGL, with no texel
+/// moved, squeezed or shown flat where a piece of the picture ends.
 TEST(CutFrameTest, MagnifiedFrameCutByTheScreenAndACoverKeepsItsTexelsInPlace) {
     const TemporaryFolder folder;
     const SheetLayout striped{folder.path() / "stripes.png", 64, 16, {{0, 0, 64, 16}}};
     paintPicture(striped.file, 64, 16, [](int x, int) { return x % 2 ? 0xC00000FF : 0xC0FF0000; });
-    const auto [software, opengl] = drawOnBothPaths(960, 640, [&](Display& display) {
+    const Bounds picture{633.7, 40.2, 1273.7, 200.2};
+    const Bounds cover{700.4, 100, 801.7, 200};
+    const BothPaths drawn = drawOnBothPaths(960, 640, [&](Display& display) {
         display.stage()
             .add<Image>(display.loadSheet(striped), 1)
             .setAnchor(TOP_LEFT)
             .setScale({10, 10})
-            .setPosition({633.7, 40.2});
-        display.stage().add<Rectangle>(Vec2{101.3, 100}).setTint(GREEN).setAnchor(TOP_LEFT).setPosition({700.4, 100});
+            .setPosition({picture.xMin, picture.yMin});
+        display.stage()
+            .add<Rectangle>(Vec2{cover.width(), cover.height()})
+            .setTint(GREEN)
+            .setAnchor(TOP_LEFT)
+            .setPosition({cover.xMin, cover.yMin});
     });
-    for (const int y : {60, 150})
-        for (int x = 634; x < 960; ++x) {
-            const Color expected = opengl->pixel(x, y);
-            if (std::abs(expected.r - expected.b) < 0.4)
-                continue;
-            const Color seen = software->pixel(x, y);
-            ASSERT_EQ(seen.r > seen.b, expected.r > expected.b) << x << ", " << y;
-        }
+    EXPECT_LT(largestDifference(drawn, PixelBox::within(picture).clippedTo({0, 0, 960, 640}),
+                                {PixelBox::within(picture), PixelBox::within(cover)}),
+              SAME_RAMP);
 }
 
 class LetterboxTest : public testing::TestWithParam<DrawingPath> {};
@@ -557,30 +589,6 @@ TEST(MagnifiedDrawingTest, PiecesOfAFrameMagnifiedOverLetteringBlendAcrossTheirC
     }
 }
 
-/// The largest difference of any channel between the two paths' pixels within `box`, leaving out those within two
-/// pixels of `skipped`, where each path may place an edge on a neighbouring pixel.
-double largestDifference(const BothPaths& drawn, const PixelBox& box, const std::vector<PixelBox>& skipped = {}) {
-    double largest = 0;
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) {
-            const auto isNearAnEdge = [&](const PixelBox& edges) {
-                const PixelBox outside = edges.grownBy(2);
-                const PixelBox inside = edges.grownBy(-2);
-                const auto isIn = [&](const PixelBox& near) {
-                    return x >= near.left && x < near.right && y >= near.top && y < near.bottom;
-                };
-                return isIn(outside) && !isIn(inside);
-            };
-            if (std::ranges::any_of(skipped, isNearAnEdge))
-                continue;
-            const Color seen = drawn.software->pixel(x, y);
-            const Color expected = drawn.opengl->pixel(x, y);
-            largest = std::max(
-                {largest, std::abs(seen.r - expected.r), std::abs(seen.g - expected.g), std::abs(seen.b - expected.b)});
-        }
-    return largest;
-}
-
 /// Smooth waves of red across and green down, opaque on the left half and translucent on the right, so that the
 /// picture is cut into two regions: every step that the software renderer puts into it, where a cover or a region cuts
 /// it, shows against OpenGL's smooth picture.
@@ -598,10 +606,6 @@ protected:
     const TemporaryFolder folder;
     const SheetLayout waves{folder.path() / "waves.png", WIDTH, HEIGHT, {{0, 0, WIDTH, HEIGHT}}};
 };
-
-/// Both paths filter with weights rounded to a 256th, so that the same ramp differs by a few levels of 255 at most; a
-/// step or a band where a piece is cut differs by more than twice that.
-constexpr double SAME_RAMP = 0.03;
 
 TEST_F(ScaledPictureTest, ScaledPictureCutByACoverAndByItsRegionsShowsNoStepThatOpenGlDoesNot) {
     struct Case {
