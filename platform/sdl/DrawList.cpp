@@ -24,10 +24,9 @@ bool suitsTheCanvas(const Quad& quad, const Transform& toCanvas) {
         return false;
     if (!quad.texture)
         return true;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
-    return isAtItsOwnSize(onCanvas.xAxis.x / width) && isAtItsOwnSize(onCanvas.yAxis.y / height);
+    Quad placed = quad;
+    placed.toScreen = onCanvas;
+    return isAtItsOwnSize(placed);
 }
 
 /// A quad of plain black that lies over the whole view only darkens what is beneath it. It is cheaper to darken the
@@ -134,7 +133,7 @@ void DrawList::drawPass(CopyTarget& target, const std::vector<Quad>& quads, std:
                 _mTriangles.flush(target, quad);
         } else if (!quad.texture) {
             fill(target, *piece);
-        } else if (isAtItsOwnSize(quad.toScreen.xAxis.x) && isAtItsOwnSize(quad.toScreen.yAxis.y)) {
+        } else if (isAtItsOwnSize(quad)) {
             copyAtItsOwnSize(target, *piece);
         } else {
             _mScaled.copy(target, *piece);

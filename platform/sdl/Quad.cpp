@@ -23,6 +23,13 @@ bool isAtItsOwnSize(double scale) {
     return std::abs(std::abs(scale) - 1) <= 1e-6;
 }
 
+bool isAtItsOwnSize(const Quad& quad) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
+    return isAtItsOwnSize(quad.toScreen.xAxis.x / width) && isAtItsOwnSize(quad.toScreen.yAxis.y / height);
+}
+
 SDL_Rect frameTexels(const Quad& quad, int width, int height) {
     const Bounds& centres = quad.readable;
     const int left = std::max(texelAt(centres.xMin * width), 0);
