@@ -14,6 +14,8 @@ constexpr std::int64_t MOST_KEPT_BYTES = std::int64_t{64} << 20;
 /// So that a screen of many new scaled pictures does not stop for a frame while each gets a texture of its own.
 constexpr int MOST_KEPT_A_FRAME = 8;
 constexpr std::int64_t BYTES_A_PIXEL = 4;
+/// In bytes, the most that frames read back take.
+constexpr std::int64_t MOST_READ_BYTES = std::int64_t{16} << 20;
 /// A frame drawn less than a sixteenth of a pixel away from where it was stretched is copied from that stretch.
 constexpr double PHASES_A_PIXEL = 16;
 
@@ -145,8 +147,24 @@ SDL_Texture* ScaledCopies::kept(SDL_Renderer& renderer, const Stretching& stretc
     return kept.pixels.get();
 }
 
-void ScaledCopies::readTexels(SDL_Renderer& renderer, const Stretching& stretching) {
+const std::vector<std::uint32_t>& ScaledCopies::readTexels(SDL_Renderer& renderer, const Stretching& stretching) {
     const SDL_Rect& texels = stretching.texels;
+    const std::int64_t bytes = BYTES_A_PIXEL * texels.w * texels.h;
+    const bool isKept = stretching.serial != 0 && bytes <= MOST_READ_BYTES;
+    if (isKept) {
+        const auto found = std::ranges::find_if(_mRead, [&](const ReadFrame& read) {
+            return read.serial == stretching.serial && SDL_RectEquals(&read.texels, &texels);
+        });
+        if (found != _mRead.end()) {
+            found->lastRead = _mFrame;
+            return found->pixels;
+        }
+        while (!_mRead.empty() && _mReadBytes + bytes > MOST_READ_BYTES) {
+            const auto oldest = std::ranges::min_element(_mRead, {}, &ReadFrame::lastRead);
+            _mReadBytes -= BYTES_A_PIXEL * oldest->texels.w * oldest->texels.h;
+            _mRead.erase(oldest);
+        }
+    }
     int haveWidth = 0;
     int haveHeight = 0;
     if (_mReadBack)
@@ -163,20 +181,25 @@ void ScaledCopies::readTexels(SDL_Renderer& renderer, const Stretching& stretchi
     SDL_SetTextureAlphaMod(stretching.texture, SDL_ALPHA_OPAQUE);
     const SDL_Rect atItsOwnSize{0, 0, texels.w, texels.h};
     SDL_RenderCopy(&renderer, stretching.texture, &texels, &atItsOwnSize);
-    _mTexels.resize(static_cast<std::size_t>(texels.w) * static_cast<std::size_t>(texels.h));
-    if (SDL_RenderReadPixels(&renderer, &atItsOwnSize, TEXTURE_FORMAT, _mTexels.data(),
+    std::vector<std::uint32_t>& pixels =
+        isKept ? _mRead.emplace_back(ReadFrame{stretching.serial, texels, {}, _mFrame}).pixels : _mTexels;
+    pixels.resize(static_cast<std::size_t>(texels.w) * static_cast<std::size_t>(texels.h));
+    if (SDL_RenderReadPixels(&renderer, &atItsOwnSize, TEXTURE_FORMAT, pixels.data(),
                              texels.w * static_cast<int>(sizeof(std::uint32_t))) != 0)
         throw sdlError("read a picture");
+    if (isKept)
+        _mReadBytes += bytes;
+    return pixels;
 }
 
 void ScaledCopies::stretch(SDL_Renderer& renderer, const Stretching& stretching, SDL_Texture& onto) {
     SDL_Texture* const drawnOn = SDL_GetRenderTarget(&renderer);
-    readTexels(renderer, stretching);
+    const std::vector<std::uint32_t>& texels = readTexels(renderer, stretching);
     SDL_SetRenderTarget(&renderer, drawnOn);
     // Unmirrored: the copy onto the pass mirrors it.
     _mStretched.resize(static_cast<std::size_t>(stretching.width) * static_cast<std::size_t>(stretching.height));
     const int pitch = stretching.width * static_cast<int>(sizeof(std::uint32_t));
-    _mResampler.magnify(_mTexels.data(), stretching.texels.w, stretching.texels.h,
+    _mResampler.magnify(texels.data(), stretching.texels.w, stretching.texels.h,
                         stretching.texels.w * static_cast<int>(sizeof(std::uint32_t)), _mStretched.data(), pitch,
                         {0, 0, stretching.width, stretching.height}, stretching.step, stretching.offset);
     const SDL_Rect filled{0, 0, stretching.width, stretching.height};

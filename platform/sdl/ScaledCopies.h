@@ -53,8 +53,8 @@ private:
     SDL_Texture& stretched(SDL_Renderer& renderer, const Stretching& stretching);
     SDL_Texture* kept(SDL_Renderer& renderer, const Stretching& stretching);
     void stretch(SDL_Renderer& renderer, const Stretching& stretching, SDL_Texture& onto);
-    /// The frame's texels, as they are, in main memory.
-    void readTexels(SDL_Renderer& renderer, const Stretching& stretching);
+    /// The frame's texels, as they are, in main memory, `texels.w` to a row.
+    const std::vector<std::uint32_t>& readTexels(SDL_Renderer& renderer, const Stretching& stretching);
 
     std::vector<KeptFrame> _mKept;
     std::int64_t _mKeptBytes = 0;
@@ -64,7 +64,17 @@ private:
     TexturePtr _mOnce;
     Stretching _mOnceHolds;
     TexturePtr _mReadBack; ///< The frame at its own size, to be read.
-    std::vector<std::uint32_t> _mTexels;
+    /// Frames of the pictures as they were read, so that a frame drawn again at another place or size, as an animation
+    /// does, is not read again. Bounded in bytes, like the kept stretches.
+    struct ReadFrame {
+        std::uintptr_t serial = 0;
+        SDL_Rect texels{};
+        std::vector<std::uint32_t> pixels;
+        std::uint64_t lastRead = 0;
+    };
+    std::vector<ReadFrame> _mRead;
+    std::int64_t _mReadBytes = 0;
+    std::vector<std::uint32_t> _mTexels; ///< Of a texture that is not the pictures', read for once.
     std::vector<std::uint32_t> _mStretched;
     Magnifier _mResampler;
 };
