@@ -17,7 +17,7 @@ namespace {
 using platform::DrawingPath;
 
 constexpr const char* RUN_END = "end.txt";
-constexpr const char* LEFT_OVER_FOLDER = "left-over";
+constexpr const char* DIFFERENCES_FOLDER = "differences";
 /// Of a picture, in its line.
 constexpr std::size_t STROKES_TOLD = 4;
 
@@ -76,21 +76,40 @@ std::pair<std::string, std::string> split(const std::string& line) {
     return {line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1)};
 }
 
-std::string describe(const std::string& picture, const Mismatch& mismatch) {
+/// Of what one picture shows that the other does not, as "adds" or "loses" tells it, each part begun with a space.
+std::string described(const char* verb, const Mismatch& mismatch) {
     std::ostringstream line;
-    line << picture << ":";
     for (std::size_t index = 0; index < std::min(mismatch.strokes.size(), STROKES_TOLD); ++index) {
         const Stroke& stroke = mismatch.strokes[index];
-        line << (index ? ";" : "") << " a stroke of " << stroke.pixels << " pixels in x " << stroke.box.left << "-"
+        line << " " << verb << " a stroke of " << stroke.pixels << " pixels in x " << stroke.box.left << "-"
              << stroke.box.right - 1 << ", y " << stroke.box.top << "-" << stroke.box.bottom - 1
-             << ", left over by up to " << stroke.worstLeftOver;
+             << ", left over by up to " << stroke.worstLeftOver << ";";
     }
     if (mismatch.strokes.size() > STROKES_TOLD)
-        line << "; and " << mismatch.strokes.size() - STROKES_TOLD << " more strokes";
+        line << " " << verb << " " << mismatch.strokes.size() - STROKES_TOLD << " more strokes;";
     if (const auto& square = mismatch.worstSquare)
-        line << (mismatch.strokes.empty() ? "" : ";") << " the square at x " << square->left << ", y " << square->top
-             << " left over by " << square->meanLeftOver << " on average";
+        line << " " << verb << " the square at x " << square->left << ", y " << square->top << ", left over by "
+             << square->meanLeftOver << " on average;";
     return line.str();
+}
+
+std::string describe(const std::string& picture, const Comparison& comparison) {
+    std::ostringstream line;
+    line << picture << ":" << described("adds", comparison.adds) << described("loses", comparison.loses);
+    const std::vector<Seam>& seams = comparison.seams;
+    for (std::size_t index = 0; index < std::min(seams.size(), STROKES_TOLD); ++index) {
+        const Seam& seam = seams[index];
+        const char* lines = seam.isBetweenRows ? "rows" : "columns";
+        const char* along = seam.isBetweenRows ? "x" : "y";
+        line << " has a seam between " << lines << " " << seam.line << " and " << seam.line + 1 << " along " << along
+             << " " << seam.from << "-" << seam.to - 1 << ", a step of up to " << seam.worstStep
+             << " where OpenGL's is " << seam.openglStep << ";";
+    }
+    if (seams.size() > STROKES_TOLD)
+        line << " has " << seams.size() - STROKES_TOLD << " more seams;";
+    std::string told = line.str();
+    told.pop_back();
+    return told;
 }
 
 } // namespace
@@ -111,7 +130,7 @@ std::string divergenceOf(const std::vector<std::string>& software, const std::ve
 
 PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Camera& camera) {
     const auto folderOf = [&](const PathRun& run) { return camera.folder / run.folder; };
-    const std::filesystem::path shown = camera.folder / LEFT_OVER_FOLDER;
+    const std::filesystem::path shown = camera.folder / DIFFERENCES_FOLDER;
     // What an earlier comparison left, so that no picture of another run is taken for one of this; nothing else.
     for (const std::filesystem::path& folder : {folderOf(SOFTWARE), folderOf(OPENGL), shown})
         std::filesystem::remove_all(folder);
@@ -161,12 +180,11 @@ PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Came
                 const std::string picture = split(softwareShots[index]).first;
                 const Shot drawn = Shot::read(folderOf(SOFTWARE) / (picture + ".png"));
                 const Shot meant = Shot::read(folderOf(OPENGL) / (picture + ".png"));
-                const std::vector<std::uint8_t> left = leftOver(drawn, meant);
-                const Mismatch mismatch = mismatchIn(left, drawn.width, drawn.height);
-                if (mismatch.isEmpty())
+                const Comparison comparison = compare(drawn, meant);
+                if (comparison.isEmpty())
                     continue;
-                lines[index] = describe(picture, mismatch);
-                showLeftOver(drawn, left).write(shown / (picture + ".png"));
+                lines[index] = describe(picture, comparison);
+                showDifferences(drawn, comparison).write(shown / (picture + ".png"));
             }
         } catch (...) {
             const std::scoped_lock lock(failing);

@@ -95,7 +95,7 @@ int compareDrawingPaths(const Options& options) {
     for (const std::string& mismatch : report.mismatches)
         std::cout << mismatch << '\n';
     std::cout << report.mismatches.size() << " of " << report.pictures
-              << " pictures drawn by the software renderer show what OpenGL's do not\n";
+              << " pictures drawn by the software renderer differ from OpenGL's as a player would see\n";
     return report.passes() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
