@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -30,15 +31,20 @@ struct PathRun {
 constexpr PathRun SOFTWARE{"the software renderer", DrawingPath::Software, "software"};
 constexpr PathRun OPENGL{"OpenGL", DrawingPath::Accelerated, "opengl"};
 
-/// Starts the run in a process of its own, which leaves its pictures, their list and RUN_END in `folder`.
+/// Starts the run in a process of its own, which leaves its pictures, their list and RUN_END in `folder`. Nothing
+/// leaves that process but through `_exit`: unwound, it would go back into the comparison and compare as if it were the
+/// parent.
 pid_t photographApart(const BotOrders& orders, std::uint64_t seed, Camera camera) {
     const pid_t child = fork();
     if (child != 0)
         return child;
     int status = EXIT_FAILURE;
-    std::filesystem::create_directories(camera.folder);
-    std::ofstream end(camera.folder / RUN_END);
+    std::ofstream end;
+    // Where the folder could not be made, why goes to the standard error.
+    const auto tell = [&](const char* why) { (end.is_open() ? end : std::cerr) << std::string(why) + '\n'; };
     try {
+        std::filesystem::create_directories(camera.folder);
+        end.open(camera.folder / RUN_END);
         const RunReport report = playRun(orders, seed, camera);
         const std::string result = !report.result ? "stalled" : report.result == RunResult::Won ? "won" : "lost";
         end << "result=" << result << " stages=" << report.stagesWon << " frames=" << report.frames
@@ -46,7 +52,9 @@ pid_t photographApart(const BotOrders& orders, std::uint64_t seed, Camera camera
             << report.breach;
         status = report.breach.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        end << error.what();
+        tell(error.what());
+    } catch (...) {
+        tell("The run stopped on an error that says nothing of itself");
     }
     end.close();
     _exit(status);

@@ -24,6 +24,7 @@ struct Options {
     bool comparesPaths = false;
     int width = Camera{}.width;
     int height = Camera{}.height;
+    bool hasSize = false; ///< A size is for the pictures, so it asks for a camera.
 };
 
 std::optional<std::uint64_t> numberIn(std::string_view text) {
@@ -62,10 +63,13 @@ std::optional<Options> parse(std::span<char*> arguments) {
                 return std::nullopt;
             options.width = static_cast<int>(*width);
             options.height = static_cast<int>(*height);
+            options.hasSize = true;
         } else {
             return std::nullopt;
         }
     }
+    if (options.hasSize && !options.camera)
+        return std::nullopt;
     if (options.camera) {
         options.orders.readsRollsThrough = true;
         options.camera->width = options.width;
