@@ -132,6 +132,24 @@ std::vector<int> stepsOf(const Lines& lines) {
     return steps;
 }
 
+/// Of `values`, as `count` lines of `length`: the largest within SEAM_REACH places along each line, or within
+/// SEAM_REACH lines across them.
+std::vector<int> largestWithinReach(const std::vector<int>& values, int count, int length, bool isAlongLines) {
+    const int extent = isAlongLines ? length : count;
+    const std::ptrdiff_t stride = isAlongLines ? 1 : length;
+    std::vector<int> largest(values.size());
+    for (int line = 0; line < count; ++line)
+        for (int place = 0; place < length; ++place) {
+            const std::size_t here = std::size_t{1} * line * length + place;
+            const int at = isAlongLines ? place : line;
+            int most = 0;
+            for (int near = std::max(at - SEAM_REACH, 0); near <= std::min(at + SEAM_REACH, extent - 1); ++near)
+                most = std::max(most, values[here + (near - at) * stride]);
+            largest[here] = most;
+        }
+    return largest;
+}
+
 /// As `stepsOf`, but of the largest change across each step over one pixel or two, and then of the largest of those
 /// within SEAM_REACH lines and places: how large a step OpenGL has near each.
 std::vector<int> nearStepsOf(const Lines& lines) {
@@ -147,24 +165,7 @@ std::vector<int> nearStepsOf(const Lines& lines) {
                 change = std::max(change, lines.change(line, line + 2, place));
             across[std::size_t{1} * line * length + place] = change;
         }
-    // The largest within reach: along each line, then across the lines.
-    std::vector<int> along(across.size());
-    for (int line = 0; line < count; ++line)
-        for (int place = 0; place < length; ++place) {
-            int largest = 0;
-            for (int near = std::max(place - SEAM_REACH, 0); near <= std::min(place + SEAM_REACH, length - 1); ++near)
-                largest = std::max(largest, across[std::size_t{1} * line * length + near]);
-            along[std::size_t{1} * line * length + place] = largest;
-        }
-    std::vector<int> near(across.size());
-    for (int line = 0; line < count; ++line)
-        for (int place = 0; place < length; ++place) {
-            int largest = 0;
-            for (int other = std::max(line - SEAM_REACH, 0); other <= std::min(line + SEAM_REACH, count - 1); ++other)
-                largest = std::max(largest, along[std::size_t{1} * other * length + place]);
-            near[std::size_t{1} * line * length + place] = largest;
-        }
-    return near;
+    return largestWithinReach(largestWithinReach(across, count, length, true), count, length, false);
 }
 
 void addSeams(const Shot& software, const Shot& opengl, bool isBetweenRows, std::vector<Seam>& seams) {

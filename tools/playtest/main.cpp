@@ -11,7 +11,7 @@ namespace {
 using namespace playtest;
 
 constexpr const char* USAGE = "usage: playtest --fighter 1..6 --seed N [--cheat CODE]... [--idle] [--buy] [--shots DIR "
-                              "| --compare DIR] [--size WxH]\n"
+                              "| --compare DIR [--size WxH]]\n"
                               "       playtest --monkey FRAMES --seed N\n";
 constexpr int USAGE_STATUS = 2;
 
