@@ -19,8 +19,8 @@ using platform::DrawingPath;
 
 constexpr const char* RUN_END = "end.txt";
 constexpr const char* DIFFERENCES_FOLDER = "differences";
-/// Of a picture, in its line.
-constexpr std::size_t STROKES_TOLD = 4;
+/// Strokes each way, and seams, of a picture in its line; the rest are counted.
+constexpr std::size_t TOLD_OF_EACH = 4;
 
 struct PathRun {
     const char* name;
@@ -87,14 +87,14 @@ std::pair<std::string, std::string> split(const std::string& line) {
 /// Of what one picture shows that the other does not, as "adds" or "loses" tells it, each part begun with a space.
 std::string described(const char* verb, const Mismatch& mismatch) {
     std::ostringstream line;
-    for (std::size_t index = 0; index < std::min(mismatch.strokes.size(), STROKES_TOLD); ++index) {
+    for (std::size_t index = 0; index < std::min(mismatch.strokes.size(), TOLD_OF_EACH); ++index) {
         const Stroke& stroke = mismatch.strokes[index];
         line << " " << verb << " a stroke of " << stroke.pixels << " pixels in x " << stroke.box.left << "-"
              << stroke.box.right - 1 << ", y " << stroke.box.top << "-" << stroke.box.bottom - 1
              << ", left over by up to " << stroke.worstLeftOver << ";";
     }
-    if (mismatch.strokes.size() > STROKES_TOLD)
-        line << " " << verb << " " << mismatch.strokes.size() - STROKES_TOLD << " more strokes;";
+    if (mismatch.strokes.size() > TOLD_OF_EACH)
+        line << " " << verb << " " << mismatch.strokes.size() - TOLD_OF_EACH << " more strokes;";
     if (const auto& square = mismatch.worstSquare)
         line << " " << verb << " the square at x " << square->left << ", y " << square->top << ", left over by "
              << square->meanLeftOver << " on average;";
@@ -105,7 +105,7 @@ std::string describe(const std::string& picture, const Comparison& comparison) {
     std::ostringstream line;
     line << picture << ":" << described("adds", comparison.adds) << described("loses", comparison.loses);
     const std::vector<Seam>& seams = comparison.seams;
-    for (std::size_t index = 0; index < std::min(seams.size(), STROKES_TOLD); ++index) {
+    for (std::size_t index = 0; index < std::min(seams.size(), TOLD_OF_EACH); ++index) {
         const Seam& seam = seams[index];
         const char* lines = seam.isBetweenRows ? "rows" : "columns";
         const char* along = seam.isBetweenRows ? "x" : "y";
@@ -113,8 +113,8 @@ std::string describe(const std::string& picture, const Comparison& comparison) {
              << " " << seam.from << "-" << seam.to - 1 << ", a step of up to " << seam.worstStep
              << " where OpenGL's is " << seam.openglStep << ";";
     }
-    if (seams.size() > STROKES_TOLD)
-        line << " has " << seams.size() - STROKES_TOLD << " more seams;";
+    if (seams.size() > TOLD_OF_EACH)
+        line << " has " << seams.size() - TOLD_OF_EACH << " more seams;";
     std::string told = line.str();
     told.pop_back();
     return told;
