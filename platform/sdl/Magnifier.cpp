@@ -18,6 +18,8 @@ constexpr std::uint32_t FULL_WEIGHT = 256;
 /// more in waking than they spare.
 constexpr unsigned MOST_BANDS = 6;
 constexpr std::uint32_t RED_AND_BLUE = 0x00FF00FF;
+/// Target pixels that a band must have for a helper to fill it.
+constexpr std::int64_t PIXELS_WORTH_A_HELPER = 64 * 1024;
 
 std::size_t bandsForThisMachine() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, MOST_BANDS);
@@ -58,18 +60,19 @@ void mixRows(const std::uint32_t* first, const std::uint32_t* second, std::uint3
         out[x] = mix(first[x], second[x], weight);
 }
 
-/// Where the centre of each of `count` target pixels falls among `sourceCount` source pixels: the nearer source pixel
-/// on the left or above, and the weight of the next, out of 256.
-void sample(int count, int sourceCount, std::vector<int>& firsts, std::vector<std::uint32_t>& weights) {
+/// Where the centre of each of `count` target pixels falls among `sourceCount` source pixels, `step` of them to a
+/// target pixel, the first target pixel beginning `offset` source pixels in: the nearer source pixel on the left or
+/// above, and the weight of the next, out of 256. At the last source pixel the weight is 0.
+void sample(int count, int sourceCount, double step, double offset, std::vector<int>& firsts,
+            std::vector<std::uint32_t>& weights) {
     firsts.resize(static_cast<std::size_t>(count));
     weights.resize(static_cast<std::size_t>(count));
-    const double step = static_cast<double>(sourceCount) / count;
     for (int index = 0; index < count; ++index) {
-        const double place = std::clamp((index + 0.5) * step - 0.5, 0.0, sourceCount - 1.0);
-        const int first = std::min(static_cast<int>(place), std::max(sourceCount - 2, 0));
+        const double place = std::clamp((index + 0.5) * step + offset - 0.5, 0.0, sourceCount - 1.0);
+        const int first = static_cast<int>(place);
         firsts[static_cast<std::size_t>(index)] = first;
         weights[static_cast<std::size_t>(index)] =
-            sourceCount > 1 ? static_cast<std::uint32_t>(std::lround((place - first) * FULL_WEIGHT)) : 0;
+            static_cast<std::uint32_t>(std::lround((place - first) * FULL_WEIGHT));
     }
 }
 
@@ -79,7 +82,7 @@ Magnifier::Magnifier()
     : _mBands(bandsForThisMachine()), _mHelped(_mBands.size() - 1), _mHelpers(static_cast<int>(_mBands.size()) - 1) {}
 
 void Magnifier::magnify(const std::uint32_t* source, int width, int height, int sourcePitch, std::uint32_t* target,
-                        int targetPitch, const PixelBox& area) {
+                        int targetPitch, const PixelBox& area, Vec2 step, Vec2 offset) {
     _mSource = source;
     _mSourcePitch = sourcePitch;
     _mLastSourceRow = height - 1;
@@ -88,22 +91,28 @@ void Magnifier::magnify(const std::uint32_t* source, int width, int height, int 
     _mTargetLeft = area.left;
     _mTargetTop = area.top;
     _mTargetRows = area.height();
-    sample(area.width(), width, _mColumns, _mColumnWeights);
-    sample(area.height(), height, _mRows, _mRowWeights);
+    sample(area.width(), width, step.x, offset.x, _mColumns, _mColumnWeights);
+    sample(area.height(), height, step.y, offset.y, _mRows, _mRowWeights);
+    // A one pixel wide source has no right neighbour to read, even at no weight.
+    _mNextColumns.resize(_mColumns.size());
+    std::ranges::transform(_mColumns, _mNextColumns.begin(),
+                           [width](int column) { return std::min(column + 1, width - 1); });
 
     for (Band& band : _mBands)
         for (Row& row : band.rows)
             row.sourceRow = -1;
-    const auto fillBand = [this](std::size_t band) {
-        const int bands = static_cast<int>(_mBands.size());
-        const int index = static_cast<int>(band);
-        fill(_mBands[band], _mTargetRows * index / bands, _mTargetRows * (index + 1) / bands);
+    // A helper costs more in waking than it spares on a small target.
+    const std::size_t bands =
+        std::clamp<std::size_t>(static_cast<std::size_t>(area.area() / PIXELS_WORTH_A_HELPER), 1, _mBands.size());
+    const auto fillBand = [this, bands](std::size_t band) {
+        fill(_mBands[band], static_cast<int>(static_cast<std::size_t>(_mTargetRows) * band / bands),
+             static_cast<int>(static_cast<std::size_t>(_mTargetRows) * (band + 1) / bands));
     };
-    for (std::size_t band = 1; band < _mBands.size(); ++band)
+    for (std::size_t band = 1; band < bands; ++band)
         _mHelped[band - 1] = _mHelpers.run([fillBand, band] { fillBand(band); });
     fillBand(0);
-    for (std::future<void>& band : _mHelped)
-        band.get();
+    for (std::size_t band = 1; band < bands; ++band)
+        _mHelped[band - 1].get();
 }
 
 void Magnifier::fill(Band& band, int firstRow, int endRow) {
@@ -132,17 +141,19 @@ const Magnifier::Row& Magnifier::filteredAcross(int sourceRow, Row& slot) const 
                                                                 static_cast<std::ptrdiff_t>(sourceRow) * _mSourcePitch);
     const std::size_t count = _mColumns.size();
     const int* columns = _mColumns.data();
+    const int* nextColumns = _mNextColumns.data();
     const std::uint32_t* weights = _mColumnWeights.data();
     std::size_t x = 0;
     for (; x + 4 <= count; x += 4) {
         const int* at = columns + x;
+        const int* next = nextColumns + x;
         const Pixels4 left{pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]]};
-        const Pixels4 right{pixels[at[0] + 1], pixels[at[1] + 1], pixels[at[2] + 1], pixels[at[3] + 1]};
+        const Pixels4 right{pixels[next[0]], pixels[next[1]], pixels[next[2]], pixels[next[3]]};
         const Pixels4 mixed = mix(left, right, load(weights + x));
         std::memcpy(slot.pixels.data() + x, &mixed, sizeof mixed);
     }
     for (; x < count; ++x)
-        slot.pixels[x] = mix(pixels[columns[x]], pixels[columns[x] + 1], weights[x]);
+        slot.pixels[x] = mix(pixels[columns[x]], pixels[nextColumns[x]], weights[x]);
     return slot;
 }
 

@@ -1,8 +1,10 @@
-// Magnifies a picture of 32-bit pixels with bilinear filtering, as a graphics card samples a texture: each target
-// pixel reads the source at its own centre. Bands of the target are filled on helper threads at once, so that the
-// frame waits for a fraction of the work; the software renderer's own filtered scaling takes several times as long.
+// Magnifies or shrinks a picture of 32-bit pixels with bilinear filtering, as a graphics card samples a texture: each
+// target pixel reads the source at its own centre, wherever that falls between the source's pixels. Bands of a large
+// target are filled on helper threads at once, so that the frame waits for a fraction of the work; the software
+// renderer's own filtered scaling takes several times as long, and can only fit a whole source onto whole pixels.
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/WorkQueue.h"
 
 #include <cstdint>
@@ -17,10 +19,12 @@ class Magnifier {
 public:
     Magnifier();
 
-    /// Both pictures are rows of so many bytes. The source is `width` by `height`, at least two pixels each way;
-    /// `area` of the target, which must not be smaller, is filled. The alpha channel is filtered like the others.
+    /// Both pictures are rows of so many bytes. The source is `width` by `height`; `area` of the target is filled,
+    /// `step` source pixels to a target pixel across and down. The top left corner of the area lies `offset` source
+    /// pixels right of and below the source's own. Beyond its edges the source is held at its edge pixels. The alpha
+    /// channel is filtered like the others.
     void magnify(const std::uint32_t* source, int width, int height, int sourcePitch, std::uint32_t* target,
-                 int targetPitch, const PixelBox& area);
+                 int targetPitch, const PixelBox& area, Vec2 step, Vec2 offset = {});
 
 private:
     /// Of one source row, filtered across to the target's width.
@@ -46,6 +50,7 @@ private:
     int _mTargetTop = 0;
     int _mTargetRows = 0;
     std::vector<int> _mColumns;                 ///< The left source column of each target column.
+    std::vector<int> _mNextColumns;             ///< Its right neighbour, or itself at the source's right edge.
     std::vector<std::uint32_t> _mColumnWeights; ///< Of its right neighbour, out of 256.
     std::vector<int> _mRows;
     std::vector<std::uint32_t> _mRowWeights;

@@ -79,7 +79,7 @@ void SdlGraphics::draw(Platform& platform) {
     const Bounds painted = _mContentToScreen.apply(Bounds{-_mSideBleed, 0, content.x + _mSideBleed, content.y});
 
     _mDrawList.begin(PixelBox::within(painted).clippedTo(PixelBox::within({0, 0, screen.x, screen.y})),
-                     _mWindow->path() == DrawingPath::Software, _mContentToScreen.xAxis.x);
+                     _mWindow->path() == DrawingPath::Software, _mContentToScreen);
     platform.draw(*this);
     uploadDecodedPictures(platform.lostAssets());
     _mDrawList.draw(_mWindow->renderer(), _mCounters);
@@ -158,8 +158,7 @@ void SdlGraphics::drawText(const std::string& row, const TextStyle& style, const
     // On whole pixels the letters stay sharp.
     placed.origin = {std::round(placed.origin.x), std::round(placed.origin.y)};
     _mDrawList.startShape();
-    _mDrawList.add(
-        {.texture = cached.texture.get(), .toScreen = placed, .color = toSdl(WHITE, paint.alpha), .isLettering = true});
+    _mDrawList.add({.texture = cached.texture.get(), .toScreen = placed, .color = toSdl(WHITE, paint.alpha)});
 }
 
 } // namespace platform

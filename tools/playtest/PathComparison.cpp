@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -17,9 +18,9 @@ namespace {
 using platform::DrawingPath;
 
 constexpr const char* RUN_END = "end.txt";
-constexpr const char* LEFT_OVER_FOLDER = "left-over";
-/// Of a picture, in its line.
-constexpr std::size_t STROKES_TOLD = 4;
+constexpr const char* DIFFERENCES_FOLDER = "differences";
+/// Strokes each way, and seams, of a picture in its line; the rest are counted.
+constexpr std::size_t TOLD_OF_EACH = 4;
 
 struct PathRun {
     const char* name;
@@ -30,15 +31,20 @@ struct PathRun {
 constexpr PathRun SOFTWARE{"the software renderer", DrawingPath::Software, "software"};
 constexpr PathRun OPENGL{"OpenGL", DrawingPath::Accelerated, "opengl"};
 
-/// Starts the run in a process of its own, which leaves its pictures, their list and RUN_END in `folder`.
+/// Starts the run in a process of its own, which leaves its pictures, their list and RUN_END in `folder`. Nothing
+/// leaves that process but through `_exit`: unwound, it would go back into the comparison and compare as if it were the
+/// parent.
 pid_t photographApart(const BotOrders& orders, std::uint64_t seed, Camera camera) {
     const pid_t child = fork();
     if (child != 0)
         return child;
     int status = EXIT_FAILURE;
-    std::filesystem::create_directories(camera.folder);
-    std::ofstream end(camera.folder / RUN_END);
+    std::ofstream end;
+    // Where the folder could not be made, why goes to the standard error.
+    const auto tell = [&](const char* why) { (end.is_open() ? end : std::cerr) << std::string(why) + '\n'; };
     try {
+        std::filesystem::create_directories(camera.folder);
+        end.open(camera.folder / RUN_END);
         const RunReport report = playRun(orders, seed, camera);
         const std::string result = !report.result ? "stalled" : report.result == RunResult::Won ? "won" : "lost";
         end << "result=" << result << " stages=" << report.stagesWon << " frames=" << report.frames
@@ -46,7 +52,9 @@ pid_t photographApart(const BotOrders& orders, std::uint64_t seed, Camera camera
             << report.breach;
         status = report.breach.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        end << error.what();
+        tell(error.what());
+    } catch (...) {
+        tell("The run stopped on an error that says nothing of itself");
     }
     end.close();
     _exit(status);
@@ -76,21 +84,40 @@ std::pair<std::string, std::string> split(const std::string& line) {
     return {line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1)};
 }
 
-std::string describe(const std::string& picture, const Mismatch& mismatch) {
+/// Of what one picture shows that the other does not, as "adds" or "loses" tells it, each part begun with a space.
+std::string described(const char* verb, const Mismatch& mismatch) {
     std::ostringstream line;
-    line << picture << ":";
-    for (std::size_t index = 0; index < std::min(mismatch.strokes.size(), STROKES_TOLD); ++index) {
+    for (std::size_t index = 0; index < std::min(mismatch.strokes.size(), TOLD_OF_EACH); ++index) {
         const Stroke& stroke = mismatch.strokes[index];
-        line << (index ? ";" : "") << " a stroke of " << stroke.pixels << " pixels in x " << stroke.box.left << "-"
+        line << " " << verb << " a stroke of " << stroke.pixels << " pixels in x " << stroke.box.left << "-"
              << stroke.box.right - 1 << ", y " << stroke.box.top << "-" << stroke.box.bottom - 1
-             << ", left over by up to " << stroke.worstLeftOver;
+             << ", left over by up to " << stroke.worstLeftOver << ";";
     }
-    if (mismatch.strokes.size() > STROKES_TOLD)
-        line << "; and " << mismatch.strokes.size() - STROKES_TOLD << " more strokes";
+    if (mismatch.strokes.size() > TOLD_OF_EACH)
+        line << " " << verb << " " << mismatch.strokes.size() - TOLD_OF_EACH << " more strokes;";
     if (const auto& square = mismatch.worstSquare)
-        line << (mismatch.strokes.empty() ? "" : ";") << " the square at x " << square->left << ", y " << square->top
-             << " left over by " << square->meanLeftOver << " on average";
+        line << " " << verb << " the square at x " << square->left << ", y " << square->top << ", left over by "
+             << square->meanLeftOver << " on average;";
     return line.str();
+}
+
+std::string describe(const std::string& picture, const Comparison& comparison) {
+    std::ostringstream line;
+    line << picture << ":" << described("adds", comparison.adds) << described("loses", comparison.loses);
+    const std::vector<Seam>& seams = comparison.seams;
+    for (std::size_t index = 0; index < std::min(seams.size(), TOLD_OF_EACH); ++index) {
+        const Seam& seam = seams[index];
+        const char* lines = seam.isBetweenRows ? "rows" : "columns";
+        const char* along = seam.isBetweenRows ? "x" : "y";
+        line << " has a seam between " << lines << " " << seam.line << " and " << seam.line + 1 << " along " << along
+             << " " << seam.from << "-" << seam.to - 1 << ", a step of up to " << seam.worstStep
+             << " where OpenGL's is " << seam.openglStep << ";";
+    }
+    if (seams.size() > TOLD_OF_EACH)
+        line << " has " << seams.size() - TOLD_OF_EACH << " more seams;";
+    std::string told = line.str();
+    told.pop_back();
+    return told;
 }
 
 } // namespace
@@ -111,7 +138,7 @@ std::string divergenceOf(const std::vector<std::string>& software, const std::ve
 
 PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Camera& camera) {
     const auto folderOf = [&](const PathRun& run) { return camera.folder / run.folder; };
-    const std::filesystem::path shown = camera.folder / LEFT_OVER_FOLDER;
+    const std::filesystem::path shown = camera.folder / DIFFERENCES_FOLDER;
     // What an earlier comparison left, so that no picture of another run is taken for one of this; nothing else.
     for (const std::filesystem::path& folder : {folderOf(SOFTWARE), folderOf(OPENGL), shown})
         std::filesystem::remove_all(folder);
@@ -161,12 +188,11 @@ PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Came
                 const std::string picture = split(softwareShots[index]).first;
                 const Shot drawn = Shot::read(folderOf(SOFTWARE) / (picture + ".png"));
                 const Shot meant = Shot::read(folderOf(OPENGL) / (picture + ".png"));
-                const std::vector<std::uint8_t> left = leftOver(drawn, meant);
-                const Mismatch mismatch = mismatchIn(left, drawn.width, drawn.height);
-                if (mismatch.isEmpty())
+                const Comparison comparison = compare(drawn, meant);
+                if (comparison.isEmpty())
                     continue;
-                lines[index] = describe(picture, mismatch);
-                showLeftOver(drawn, left).write(shown / (picture + ".png"));
+                lines[index] = describe(picture, comparison);
+                showDifferences(drawn, comparison).write(shown / (picture + ".png"));
             }
         } catch (...) {
             const std::scoped_lock lock(failing);

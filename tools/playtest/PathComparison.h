@@ -11,8 +11,10 @@ namespace playtest {
 struct PathsReport {
     /// Empty where both runs took the same pictures at the same frames of the same game, and ended alike.
     std::string divergence;
-    int pictures = 0;                    ///< That were compared.
-    std::vector<std::string> mismatches; ///< A line for each picture that shows what OpenGL's does not.
+    int pictures = 0; ///< That were compared.
+    /// A line for each picture that adds what OpenGL's does not show, loses what it shows, or has a seam where it has
+    /// none.
+    std::vector<std::string> mismatches;
 
     bool passes() const { return divergence.empty() && mismatches.empty(); }
 };

@@ -1,10 +1,8 @@
 #include "tools/playtest/ShotComparison.h"
 
-#include "platform/sdl/Sdl.h"
-
-#include <SDL_image.h>
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace playtest {
 
@@ -102,40 +100,118 @@ std::optional<Square> worstSquareIn(const std::vector<std::uint8_t>& leftOver, i
     return worst;
 }
 
+/// The pixels of a picture seen along one of its two ways: lines that steps cross, and places along each line. Between
+/// rows a line is a row and a place a column; between columns the other way round.
+struct Lines {
+    const Shot& shot;
+    bool isBetweenRows;
+
+    int count() const { return isBetweenRows ? shot.height : shot.width; }
+    int length() const { return isBetweenRows ? shot.width : shot.height; }
+    int at(int line, int place, int channel) const {
+        const int x = isBetweenRows ? place : line;
+        const int y = isBetweenRows ? line : place;
+        return shot.rgb[(std::size_t{1} * y * shot.width + x) * CHANNELS + channel];
+    }
+    /// Of the worst channel, from line `from` to line `to` at one place.
+    int change(int from, int to, int place) const {
+        int worst = 0;
+        for (int channel = 0; channel < CHANNELS; ++channel)
+            worst = std::max(worst, std::abs(at(to, place, channel) - at(from, place, channel)));
+        return worst;
+    }
+};
+
+/// For each line but the last and each place along it, as a row of `length` for each line: how much the picture
+/// steps from that line to the next.
+std::vector<int> stepsOf(const Lines& lines) {
+    std::vector<int> steps(std::size_t{1} * std::max(lines.count() - 1, 0) * lines.length());
+    for (int line = 0; line + 1 < lines.count(); ++line)
+        for (int place = 0; place < lines.length(); ++place)
+            steps[std::size_t{1} * line * lines.length() + place] = lines.change(line, line + 1, place);
+    return steps;
+}
+
+/// Of `values`, as `count` lines of `length`: the largest within SEAM_REACH places along each line, or within
+/// SEAM_REACH lines across them.
+std::vector<int> largestWithinReach(const std::vector<int>& values, int count, int length, bool isAlongLines) {
+    const int extent = isAlongLines ? length : count;
+    const std::ptrdiff_t stride = isAlongLines ? 1 : length;
+    std::vector<int> largest(values.size());
+    for (int line = 0; line < count; ++line)
+        for (int place = 0; place < length; ++place) {
+            const std::size_t here = std::size_t{1} * line * length + place;
+            const int at = isAlongLines ? place : line;
+            int most = 0;
+            for (int near = std::max(at - SEAM_REACH, 0); near <= std::min(at + SEAM_REACH, extent - 1); ++near)
+                most = std::max(most, values[here + (near - at) * stride]);
+            largest[here] = most;
+        }
+    return largest;
+}
+
+/// As `stepsOf`, but of the largest change across each step over one pixel or two, and then of the largest of those
+/// within SEAM_REACH lines and places: how large a step OpenGL has near each.
+std::vector<int> nearStepsOf(const Lines& lines) {
+    const int count = std::max(lines.count() - 1, 0);
+    const int length = lines.length();
+    std::vector<int> across(std::size_t{1} * count * length);
+    for (int line = 0; line < count; ++line)
+        for (int place = 0; place < length; ++place) {
+            int change = lines.change(line, line + 1, place);
+            if (line > 0)
+                change = std::max(change, lines.change(line - 1, line + 1, place));
+            if (line + 2 < lines.count())
+                change = std::max(change, lines.change(line, line + 2, place));
+            across[std::size_t{1} * line * length + place] = change;
+        }
+    return largestWithinReach(largestWithinReach(across, count, length, true), count, length, false);
+}
+
+void addSeams(const Shot& software, const Shot& opengl, bool isBetweenRows, std::vector<Seam>& seams) {
+    const Lines drawn{software, isBetweenRows};
+    const std::vector<int> steps = stepsOf(drawn);
+    const std::vector<int> openglSteps = nearStepsOf({opengl, isBetweenRows});
+    const int length = drawn.length();
+    const auto isSeam = [&](std::size_t at) {
+        return steps[at] >= SEAM_STEP && openglSteps[at] < SEAM_SHARE * steps[at];
+    };
+    for (int line = 0; line + 1 < drawn.count(); ++line) {
+        const std::size_t row = std::size_t{1} * line * length;
+        for (int place = 0; place < length;) {
+            if (!isSeam(row + place)) {
+                ++place;
+                continue;
+            }
+            Seam seam{.isBetweenRows = isBetweenRows, .line = line, .from = place};
+            for (; place < length && isSeam(row + place); ++place)
+                if (steps[row + place] > seam.worstStep) {
+                    seam.worstStep = steps[row + place];
+                    seam.openglStep = openglSteps[row + place];
+                }
+            seam.to = place;
+            if (seam.length() >= SEAM_LENGTH)
+                seams.push_back(seam);
+        }
+    }
+}
+
+void requireTheSameSize(const Shot& one, const Shot& other) {
+    if (one.width != other.width || one.height != other.height)
+        throw std::invalid_argument("Pictures of different sizes cannot be compared");
+}
+
 } // namespace
 
-Shot Shot::read(const std::filesystem::path& png) {
-    const platform::SurfacePtr loaded(IMG_Load(png.c_str()));
-    if (!loaded)
-        throw platform::sdlError("read " + png.string());
-    const platform::SurfacePtr rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
-    if (!rgb)
-        throw platform::sdlError("read " + png.string());
-    Shot shot{rgb->w, rgb->h, std::vector<std::uint8_t>(std::size_t{1} * rgb->w * rgb->h * CHANNELS)};
-    const std::size_t rowBytes = std::size_t{1} * rgb->w * CHANNELS;
-    for (int y = 0; y < rgb->h; ++y)
-        std::memcpy(&shot.rgb[y * rowBytes], static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch, rowBytes);
-    return shot;
-}
-
-void Shot::write(const std::filesystem::path& png) const {
-    std::vector<std::uint8_t> pixels = rgb;
-    const platform::SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 24, width * CHANNELS, SDL_PIXELFORMAT_RGB24));
-    if (!surface || IMG_SavePNG(surface.get(), png.c_str()) != 0)
-        throw platform::sdlError("write " + png.string());
-}
-
-std::vector<std::uint8_t> leftOver(const Shot& software, const Shot& opengl) {
-    if (software.width != opengl.width || software.height != opengl.height)
-        throw std::invalid_argument("Pictures of different sizes cannot be compared");
-    const Range range = rangeAround(opengl);
-    std::vector<std::uint8_t> result(std::size_t{1} * software.width * software.height);
+std::vector<std::uint8_t> leftOver(const Shot& drawn, const Shot& other) {
+    requireTheSameSize(drawn, other);
+    const Range range = rangeAround(other);
+    std::vector<std::uint8_t> result(std::size_t{1} * drawn.width * drawn.height);
     for (std::size_t pixel = 0; pixel < result.size(); ++pixel) {
         int worst = 0;
         for (int channel = 0; channel < CHANNELS; ++channel) {
             const std::size_t at = pixel * CHANNELS + channel;
-            const int value = software.rgb[at];
+            const int value = drawn.rgb[at];
             worst = std::max({worst, range.low[at] - value, value - range.high[at]});
         }
         result[pixel] = static_cast<std::uint8_t>(worst);
@@ -147,15 +223,41 @@ Mismatch mismatchIn(const std::vector<std::uint8_t>& leftOver, int width, int he
     return {strokesIn(leftOver, width, height), worstSquareIn(leftOver, width, height)};
 }
 
-Shot showLeftOver(const Shot& software, const std::vector<std::uint8_t>& leftOver) {
+std::vector<Seam> seamsIn(const Shot& software, const Shot& opengl) {
+    requireTheSameSize(software, opengl);
+    std::vector<Seam> seams;
+    addSeams(software, opengl, true, seams);
+    addSeams(software, opengl, false, seams);
+    std::ranges::stable_sort(seams, std::greater{}, &Seam::length);
+    return seams;
+}
+
+Comparison compare(const Shot& software, const Shot& opengl) {
+    Comparison comparison{leftOver(software, opengl), leftOver(opengl, software)};
+    comparison.adds = mismatchIn(comparison.added, software.width, software.height);
+    comparison.loses = mismatchIn(comparison.lost, software.width, software.height);
+    comparison.seams = seamsIn(software, opengl);
+    return comparison;
+}
+
+Shot showDifferences(const Shot& software, const Comparison& comparison) {
     Shot shown = software;
-    for (std::size_t pixel = 0; pixel < leftOver.size(); ++pixel) {
+    const auto brightness = [](int leftOver) { return static_cast<std::uint8_t>(std::min(255, 64 + 3 * leftOver)); };
+    for (std::size_t pixel = 0; pixel < comparison.added.size(); ++pixel) {
         std::uint8_t* rgb = &shown.rgb[pixel * CHANNELS];
         for (int channel = 0; channel < CHANNELS; ++channel)
             rgb[channel] = static_cast<std::uint8_t>(rgb[channel] / 4);
-        if (leftOver[pixel] > 0)
-            rgb[0] = static_cast<std::uint8_t>(std::min(255, 64 + 3 * leftOver[pixel]));
+        if (comparison.added[pixel] > 0)
+            rgb[0] = brightness(comparison.added[pixel]);
+        if (comparison.lost[pixel] > 0)
+            rgb[1] = brightness(comparison.lost[pixel]);
     }
+    for (const Seam& seam : comparison.seams)
+        for (int place = seam.from; place < seam.to; ++place) {
+            const int x = seam.isBetweenRows ? place : seam.line;
+            const int y = seam.isBetweenRows ? seam.line : place;
+            shown.rgb[(std::size_t{1} * y * shown.width + x) * CHANNELS + 2] = 255;
+        }
     return shown;
 }
 

@@ -11,7 +11,7 @@ namespace {
 using namespace playtest;
 
 constexpr const char* USAGE = "usage: playtest --fighter 1..6 --seed N [--cheat CODE]... [--idle] [--buy] [--shots DIR "
-                              "| --compare DIR] [--size WxH]\n"
+                              "| --compare DIR [--size WxH]]\n"
                               "       playtest --monkey FRAMES --seed N\n";
 constexpr int USAGE_STATUS = 2;
 
@@ -24,6 +24,7 @@ struct Options {
     bool comparesPaths = false;
     int width = Camera{}.width;
     int height = Camera{}.height;
+    bool hasSize = false; ///< A size is for the pictures, so it asks for a camera.
 };
 
 std::optional<std::uint64_t> numberIn(std::string_view text) {
@@ -62,10 +63,13 @@ std::optional<Options> parse(std::span<char*> arguments) {
                 return std::nullopt;
             options.width = static_cast<int>(*width);
             options.height = static_cast<int>(*height);
+            options.hasSize = true;
         } else {
             return std::nullopt;
         }
     }
+    if (options.hasSize && !options.camera)
+        return std::nullopt;
     if (options.camera) {
         options.orders.readsRollsThrough = true;
         options.camera->width = options.width;
@@ -95,7 +99,7 @@ int compareDrawingPaths(const Options& options) {
     for (const std::string& mismatch : report.mismatches)
         std::cout << mismatch << '\n';
     std::cout << report.mismatches.size() << " of " << report.pictures
-              << " pictures drawn by the software renderer show what OpenGL's do not\n";
+              << " pictures drawn by the software renderer differ from OpenGL's as a player would see\n";
     return report.passes() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,12 +1,16 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "platform/sdl/MagnifiedCanvas.h"
 #include "platform/sdl/OffscreenHost.h"
 #include "platform/sdl/PixelBox.h"
 #include "platform/sdl/Sdl.h"
+#include "platform/sdl/Window.h"
 #include "tests/platform/sdl/PngFiles.h"
 
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +30,36 @@ MATCHER_P(Is, color, "") {
 
 std::string pathName(const testing::TestParamInfo<DrawingPath>& info) {
     return info.param == DrawingPath::Software ? "Software" : "Accelerated";
+}
+
+/// Saves a picture `width` by `height` texels, each the colour 0xAARRGGBB that `texel(x, y)` gives.
+template <class Texel>
+void paintPicture(const std::string& file, int width, int height, const Texel& texel) {
+    const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const SDL_Rect at{x, y, 1, 1};
+            SDL_FillRect(picture.get(), &at, texel(x, y));
+        }
+    IMG_SavePNG(picture.get(), file.c_str());
+}
+
+/// The same stage, as `build` sets it, drawn once on each path in a window of `width` by `height` pixels.
+struct BothPaths {
+    std::unique_ptr<OffscreenHost> software;
+    std::unique_ptr<OffscreenHost> opengl;
+};
+
+template <class Build>
+BothPaths drawOnBothPaths(int width, int height, const Build& build) {
+    BothPaths drawn;
+    for (const DrawingPath path : {DrawingPath::Software, DrawingPath::Accelerated}) {
+        auto host = std::make_unique<OffscreenHost>(HeadlessOptions{}, width, height, path);
+        build(host->platform().display());
+        host->draw();
+        (path == DrawingPath::Software ? drawn.software : drawn.opengl) = std::move(host);
+    }
+    return drawn;
 }
 
 /// The screen is exactly the content area, so that units are pixels. Each test runs on both drawing paths, which
@@ -332,11 +366,40 @@ TEST_P(DrawingTest, DebugModeShowsTheBodiesOutlinesInPlaceOfThePictures) {
 
 /// Half-clear white frames, each ringed by opaque white texels of other frames, so that a texel read from beyond a
 /// frame shows as a light stroke or fringe round it. Over black, a frame is nowhere brighter than half white.
+/// The largest difference of any channel between the two paths' pixels within `box`, leaving out those within two
+/// pixels of `skipped`, where each path may place an edge on a neighbouring pixel.
+double largestDifference(const BothPaths& drawn, const PixelBox& box, const std::vector<PixelBox>& skipped = {}) {
+    double largest = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const auto isNearAnEdge = [&](const PixelBox& edges) {
+                const PixelBox outside = edges.grownBy(2);
+                const PixelBox inside = edges.grownBy(-2);
+                const auto isIn = [&](const PixelBox& near) {
+                    return x >= near.left && x < near.right && y >= near.top && y < near.bottom;
+                };
+                return isIn(outside) && !isIn(inside);
+            };
+            if (std::ranges::any_of(skipped, isNearAnEdge))
+                continue;
+            const Color seen = drawn.software->pixel(x, y);
+            const Color expected = drawn.opengl->pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(seen.r - expected.r), std::abs(seen.g - expected.g), std::abs(seen.b - expected.b)});
+        }
+    return largest;
+}
+
+/// Both paths filter with weights rounded to a 256th, so that the same ramp differs by a few levels of 255 at most; a
+/// step or a band where a piece is cut differs by more than twice that.
+constexpr double SAME_RAMP = 0.03;
+
 class FrameEdgeTest : public testing::TestWithParam<DrawingPath> {
 protected:
     FrameEdgeTest() {
         const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 0, SDL_PIXELFORMAT_ARGB8888));
-        SDL_FillRect(picture.get(), nullptr, 0xFFFFFFFF);
+        // Red round the frames, so that the least share of a neighbouring texel shows.
+        SDL_FillRect(picture.get(), nullptr, 0xFFFF0000);
         // A clear corner, so that the picture is cut into other regions above the second frame's last row than along
         // it, and that row is a piece of its own.
         const SDL_Rect clear{0, 0, 24, 17};
@@ -348,19 +411,20 @@ protected:
         IMG_SavePNG(picture.get(), layout.file.c_str());
     }
 
-    /// The brightest pixel round where the frame should lie, and whether any pixel further out is lit.
+    /// The reddest pixel round where the frame should lie, by how much more red it shows than green, and whether any
+    /// pixel further out is lit.
     std::pair<double, bool> look(const Bounds& placed) {
-        double brightest = 0;
+        double reddest = 0;
         bool isLitBeyond = false;
         const PixelBox near = PixelBox::within(placed).grownBy(1);
         for (int y = near.top - 3; y < near.bottom + 3; ++y)
             for (int x = near.left - 3; x < near.right + 3; ++x) {
-                const double light = host.pixel(x, y).r;
-                brightest = std::max(brightest, light);
+                const Color seen = host.pixel(x, y);
+                reddest = std::max(reddest, seen.r - seen.g);
                 const bool isNear = x >= near.left && x < near.right && y >= near.top && y < near.bottom;
-                isLitBeyond = isLitBeyond || (!isNear && light > 0.05);
+                isLitBeyond = isLitBeyond || (!isNear && seen.r > 0.05);
             }
-        return {brightest, isLitBeyond};
+        return {reddest, isLitBeyond};
     }
 
     TemporaryFolder folder;
@@ -380,46 +444,37 @@ TEST_P(FrameEdgeTest, ScaledAndMovedFramesShowNoTexelOfTheirNeighbours) {
                 auto& image = stage.add<Image>(sheet, frame).setAnchor(TOP_LEFT).setScale({scale, scale});
                 image.setPosition(place);
                 host.draw();
-                const auto [brightest, isLitBeyond] = look({place.x, place.y, place.x + size.x, place.y + size.y});
-                EXPECT_LT(brightest, 0.6) << frame << " at " << scale << ", " << shift;
+                const auto [reddest, isLitBeyond] = look({place.x, place.y, place.x + size.x, place.y + size.y});
+                EXPECT_LT(reddest, 0.02) << frame << " at " << scale << ", " << shift;
                 EXPECT_FALSE(isLitBeyond) << frame << " at " << scale << ", " << shift;
                 image.remove();
             }
 }
 
-/// Half-clear red and blue columns, magnified ten times and cut by the screen's edge and by a cover: wherever OpenGL
-/// shows plainly one colour, the software renderer shows the same.
+/// Half-clear red and blue columns, magnified ten times and cut by the screen's edge and by a cover: beside the cover
+/// and up to the screen's edge the software renderer shows the same ramps between the columns as OpenGL, with no texel
+/// moved, squeezed or shown flat where a piece of the picture ends.
 TEST(CutFrameTest, MagnifiedFrameCutByTheScreenAndACoverKeepsItsTexelsInPlace) {
     const TemporaryFolder folder;
     const SheetLayout striped{folder.path() / "stripes.png", 64, 16, {{0, 0, 64, 16}}};
-    const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 0, SDL_PIXELFORMAT_ARGB8888));
-    for (int x = 0; x < 64; ++x) {
-        const SDL_Rect column{x, 0, 1, 16};
-        SDL_FillRect(picture.get(), &column, x % 2 ? 0xC00000FF : 0xC0FF0000);
-    }
-    IMG_SavePNG(picture.get(), striped.file.c_str());
-    const auto drawOn = [&](DrawingPath path) {
-        auto host = std::make_unique<OffscreenHost>(HeadlessOptions{}, 960, 640, path);
-        Display& display = host->platform().display();
+    paintPicture(striped.file, 64, 16, [](int x, int) { return x % 2 ? 0xC00000FF : 0xC0FF0000; });
+    const Bounds picture{633.7, 40.2, 1273.7, 200.2};
+    const Bounds cover{700.4, 100, 801.7, 200};
+    const BothPaths drawn = drawOnBothPaths(960, 640, [&](Display& display) {
         display.stage()
             .add<Image>(display.loadSheet(striped), 1)
             .setAnchor(TOP_LEFT)
             .setScale({10, 10})
-            .setPosition({633.7, 40.2});
-        display.stage().add<Rectangle>(Vec2{101.3, 100}).setTint(GREEN).setAnchor(TOP_LEFT).setPosition({700.4, 100});
-        host->draw();
-        return host;
-    };
-    const auto software = drawOn(DrawingPath::Software);
-    const auto opengl = drawOn(DrawingPath::Accelerated);
-    for (const int y : {60, 150})
-        for (int x = 634; x < 960; ++x) {
-            const Color expected = opengl->pixel(x, y);
-            if (std::abs(expected.r - expected.b) < 0.4)
-                continue;
-            const Color seen = software->pixel(x, y);
-            ASSERT_EQ(seen.r > seen.b, expected.r > expected.b) << x << ", " << y;
-        }
+            .setPosition({picture.xMin, picture.yMin});
+        display.stage()
+            .add<Rectangle>(Vec2{cover.width(), cover.height()})
+            .setTint(GREEN)
+            .setAnchor(TOP_LEFT)
+            .setPosition({cover.xMin, cover.yMin});
+    });
+    EXPECT_LT(largestDifference(drawn, PixelBox::within(picture).clippedTo({0, 0, 960, 640}),
+                                {PixelBox::within(picture), PixelBox::within(cover)}),
+              SAME_RAMP);
 }
 
 class LetterboxTest : public testing::TestWithParam<DrawingPath> {};
@@ -445,27 +500,17 @@ TEST_P(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
 TEST(MagnifiedDrawingTest, CanvasShowsWhatOpenGlShowsAndLetteringStaysAsSharp) {
     const TemporaryFolder folder;
     const SheetLayout layout{folder.path() / "flag.png", 64, 32, {{0, 0, 64, 32}}};
-    const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 0, SDL_PIXELFORMAT_ARGB8888));
-    const SDL_Rect half{32, 0, 32, 32};
-    SDL_FillRect(picture.get(), nullptr, 0xFFFF0000);
-    SDL_FillRect(picture.get(), &half, 0x8000FF00);
-    IMG_SavePNG(picture.get(), layout.file.c_str());
+    paintPicture(layout.file, 64, 32, [](int x, int) { return x < 32 ? 0xFFFF0000 : 0x8000FF00; });
 
     constexpr int WIDTH = 1620;
     constexpr int HEIGHT = 1080;
     const Bounds lettering{540, 370, 1080, 470};
-    const auto drawOn = [&](DrawingPath path) {
-        auto host = std::make_unique<OffscreenHost>(HeadlessOptions{}, WIDTH, HEIGHT, path);
-        Display& display = host->platform().display();
+    const auto [software, opengl] = drawOnBothPaths(WIDTH, HEIGHT, [&](Display& display) {
         display.stage().add<Rectangle>(Vec2{3000, 3000}).setTint(BLUE);
         display.stage().add<Image>(display.loadSheet(layout), 1).setPosition({300.3, 200.6}).setScale({2.3, 2.3});
         display.stage().add<Text>("Zorvane", TextStyle{.size = 50}).setPosition({480, 250});
         display.stage().add<Rectangle>(Vec2{200, 100}).setTint(RED).setAlpha(0.5).setPosition({700, 450});
-        host->draw();
-        return host;
-    };
-    const auto software = drawOn(DrawingPath::Software);
-    const auto opengl = drawOn(DrawingPath::Accelerated);
+    });
 
     const auto red = [](OffscreenHost& host, int x, int y) { return host.pixel(x, y).r; };
     int strays = 0;
@@ -497,22 +542,15 @@ TEST(MagnifiedDrawingTest, CanvasShowsWhatOpenGlShowsAndLetteringStaysAsSharp) {
 TEST(MagnifiedDrawingTest, PiecesOfAFrameMagnifiedOverLetteringBlendAcrossTheirCuts) {
     const TemporaryFolder folder;
     const SheetLayout striped{folder.path() / "stripes.png", 16, 16, {{0, 0, 16, 16}}};
-    const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 0, SDL_PIXELFORMAT_ARGB8888));
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const SDL_Rect texel{x, y, 1, 1};
-            SDL_FillRect(picture.get(), &texel, 0xFF000000 | (y % 2 ? 0 : 0xFF0000) | (x % 3 ? 0 : 0xFF));
-        }
-    IMG_SavePNG(picture.get(), striped.file.c_str());
+    paintPicture(striped.file, 16, 16,
+                 [](int x, int y) { return 0xFF000000 | (y % 2 ? 0 : 0xFF0000) | (x % 3 ? 0 : 0xFF); });
 
     constexpr double SCREEN_PIXELS = 1.6875;
     const Bounds frame{400.3, 200.6, 560.3, 360.6};
     const Bounds cover{430.4, 263.3, 490.4, 283.3};
     for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
         SCOPED_TRACE(testing::Message() << "mirrored by " << mirror.x << ", " << mirror.y);
-        const auto drawOn = [&](DrawingPath path) {
-            auto host = std::make_unique<OffscreenHost>(HeadlessOptions{}, 1620, 1080, path);
-            Display& display = host->platform().display();
+        const auto [software, opengl] = drawOnBothPaths(1620, 1080, [&](Display& display) {
             display.stage().add<Text>("Zorvane", TextStyle{.size = 50}).setPosition({480, 280});
             display.stage()
                 .add<Image>(display.loadSheet(striped), 1)
@@ -524,11 +562,7 @@ TEST(MagnifiedDrawingTest, PiecesOfAFrameMagnifiedOverLetteringBlendAcrossTheirC
                 .setTint(GREEN)
                 .setAnchor(TOP_LEFT)
                 .setPosition({cover.xMin, cover.yMin});
-            host->draw();
-            return host;
-        };
-        const auto software = drawOn(DrawingPath::Software);
-        const auto opengl = drawOn(DrawingPath::Accelerated);
+        });
         // Drawn a second frame running, the picture is copied from a stretch kept for it.
         for (const int drawn : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "drawn " << drawn << " times");
@@ -552,6 +586,117 @@ TEST(MagnifiedDrawingTest, PiecesOfAFrameMagnifiedOverLetteringBlendAcrossTheirC
             EXPECT_LT(rows / pixels, 0.08);
             EXPECT_LT(columns / pixels, 0.08);
         }
+    }
+}
+
+/// Smooth waves of red across and green down, opaque on the left half and translucent on the right, so that the
+/// picture is cut into two regions: every step that the software renderer puts into it, where a cover or a region cuts
+/// it, shows against OpenGL's smooth picture.
+class ScaledPictureTest : public testing::Test {
+protected:
+    ScaledPictureTest() {
+        paintPicture(waves.file, WIDTH, HEIGHT, [](int x, int y) {
+            const auto wave = [](double at) { return static_cast<Uint32>(std::lround(127.5 + 127.5 * std::sin(at))); };
+            return (x < WIDTH / 2 ? 0xFF000000 : 0xC0000000) | wave(x / 4.0) << 16 | wave(y / 3.0) << 8;
+        });
+    }
+
+    static constexpr int WIDTH = 120;
+    static constexpr int HEIGHT = 90;
+    const TemporaryFolder folder;
+    const SheetLayout waves{folder.path() / "waves.png", WIDTH, HEIGHT, {{0, 0, WIDTH, HEIGHT}}};
+};
+
+TEST_F(ScaledPictureTest, ScaledPictureCutByACoverAndByItsRegionsShowsNoStepThatOpenGlDoesNot) {
+    struct Case {
+        int width;
+        int height;
+        double scale;
+        Vec2 place; ///< Of the picture's top left corner, in units.
+    };
+    // In a window of the content's size, larger than the window and scaled by less than 4, as Sekhoran's sandstorm
+    // is; and at 1920 by 1080 and 1366 by 768, smaller and larger.
+    const Case cases[] = {
+        {960, 640, 3.3, {-20.4, -30.3}}, {1920, 1080, 2.7, {130.6, 90.2}}, {1366, 768, 1.5, {200.3, 248}}};
+    for (const Case& scene : cases) {
+        SCOPED_TRACE(testing::Message() << scene.width << " by " << scene.height << " at " << scene.scale);
+        const Bounds cover{300.4, 230.3, 500.6, 270.7};
+        const BothPaths drawn = drawOnBothPaths(scene.width, scene.height, [&](Display& display) {
+            display.stage().add<Rectangle>(Vec2{3000, 3000});
+            display.stage()
+                .add<Image>(display.loadSheet(waves), 1)
+                .setAnchor(TOP_LEFT)
+                .setScale({scene.scale, scene.scale})
+                .setPosition(scene.place);
+            display.stage()
+                .add<Rectangle>(Vec2{cover.width(), cover.height()})
+                .setTint(BLUE)
+                .setAnchor(TOP_LEFT)
+                .setPosition({cover.xMin, cover.yMin});
+        });
+        const double pixels = scene.height / 640.0;
+        const Bounds picture{scene.place.x, scene.place.y, scene.place.x + WIDTH * scene.scale,
+                             scene.place.y + HEIGHT * scene.scale};
+        const auto onScreen = [&](const Bounds& units) {
+            // The content is centred across the window.
+            const double left = (scene.width - 960 * pixels) / 2;
+            return PixelBox::within(
+                {left + units.xMin * pixels, units.yMin * pixels, left + units.xMax * pixels, units.yMax * pixels});
+        };
+        const PixelBox shown = onScreen(picture).clippedTo({0, 0, scene.width, scene.height});
+        EXPECT_LT(largestDifference(drawn, shown, {onScreen(picture), onScreen(cover)}), SAME_RAMP);
+    }
+}
+
+/// One-texel lines drawn a little over a pixel apart at 1920 by 1080, where the content's units are 1.6875 pixels:
+/// the software renderer shows them as OpenGL does, and does not blur them into a unit's grey.
+TEST(FineTexelsTest, TexelsFinerThanAUnitShowAsSharpAsOnOpenGl) {
+    const TemporaryFolder folder;
+    const SheetLayout lines{folder.path() / "lines.png", 64, 64, {{0, 0, 64, 64}}};
+    paintPicture(lines.file, 64, 64, [](int x, int y) { return (x + y / 8) % 2 ? 0xFFFFFFFF : 0xFF000000; });
+    const BothPaths drawn = drawOnBothPaths(1920, 1080, [&](Display& display) {
+        display.stage()
+            .add<Image>(display.loadSheet(lines), 1)
+            .setAnchor(TOP_LEFT)
+            .setScale({0.6, 0.6})
+            .setPosition({400, 300});
+    });
+    const PixelBox inside = PixelBox::within(
+        {(1920 - 1620) / 2 + 401 * 1.6875, 301 * 1.6875, (1920 - 1620) / 2 + 437 * 1.6875, 337 * 1.6875});
+    EXPECT_LT(largestDifference(drawn, inside), 0.1);
+}
+
+/// Lines a texel wide, drawn at their own size in the content's units near the right and bottom edges of a window of
+/// 1920 by 1080, where the content does not divide the window's width: they land where OpenGL puts them.
+TEST(FineTexelsTest, PictureAtItsOwnSizeInUnitsLandsWhereOpenGlPutsIt) {
+    const TemporaryFolder folder;
+    const SheetLayout lines{folder.path() / "lines.png", 64, 64, {{0, 0, 64, 64}}};
+    paintPicture(lines.file, 64, 64, [](int x, int y) { return x % 3 == 0 || y % 5 == 0 ? 0xFFFFFFFF : 0xFF203040; });
+    const BothPaths drawn = drawOnBothPaths(1920, 1080, [&](Display& display) {
+        display.stage().add<Image>(display.loadSheet(lines), 1).setAnchor(TOP_LEFT).setPosition({1010, 570});
+    });
+    EXPECT_LT(largestDifference(drawn, PixelBox{1860, 966, 1920, 1066}), 0.1);
+}
+
+/// Fifty translucent pictures, each scaled to a size of its own, drawn frame after frame: the stretches kept for them
+/// stay within their bound, and every one of them is still drawn.
+TEST_P(DrawingTest, KeptStretchesStayWithinTheirBoundHoweverManyPicturesAreScaled) {
+    constexpr int PICTURES = 50;
+    for (int picture = 0; picture < PICTURES; ++picture) {
+        const double scale = 16 + picture * 0.05;
+        add(BLUE_BLOCK, {10.0 + picture * 18, 10}).setAnchor(TOP_LEFT).setScale({scale, scale}).setAlpha(0.5);
+    }
+    for (int frame = 0; frame < 10; ++frame)
+        host.draw();
+    EXPECT_LE(host.counters().stretchBytes, std::int64_t{64} << 20);
+    EXPECT_THAT(host.pixel(15 + (PICTURES - 1) * 18, 300), Is(BLUE));
+}
+
+/// The magnifier writes where SDL's software renderer draws, the window's surface, and nowhere else.
+TEST(MagnifiedCanvasTest, OnlyTheSoftwareRendererIsTakenToDrawIntoTheWindowsSurface) {
+    for (const DrawingPath path : {DrawingPath::Software, DrawingPath::Accelerated}) {
+        const Window window({.width = 64, .height = 64, .isOffscreen = true, .path = path});
+        EXPECT_EQ(MagnifiedCanvas::isWindowSurfaceDrawnOn(window.renderer()), path == DrawingPath::Software);
     }
 }
 

@@ -14,7 +14,7 @@ TEST(MagnifierTest, TargetPixelsMixTheSourcePixelsRoundTheirCentres) {
     std::vector<std::uint32_t> target(WIDTH * 6, 0x12345678);
     Magnifier magnifier;
     magnifier.magnify(source, 2, 2, 2 * sizeof(std::uint32_t), target.data(), WIDTH * sizeof(std::uint32_t),
-                      PixelBox{1, 1, 5, 5});
+                      PixelBox{1, 1, 5, 5}, {0.5, 0.5});
 
     const auto at = [&](int x, int y) { return target[static_cast<std::size_t>(y * WIDTH + x)]; };
     const auto red = [&](int x, int y) { return (at(x, y) >> 16) & 0xFF; };
@@ -29,6 +29,39 @@ TEST(MagnifierTest, TargetPixelsMixTheSourcePixelsRoundTheirCentres) {
     // Nothing beyond the area is touched.
     for (const auto& [x, y] : {std::pair{0, 0}, {5, 1}, {1, 0}, {2, 5}})
         EXPECT_EQ(at(x, y), 0x12345678U) << x << ", " << y;
+}
+
+/// A column one pixel wide, as a canvas of a very narrow window is, fills the target with its own pixels and reads
+/// nothing beside it: the sanitizers see any read past the column's row.
+TEST(MagnifierTest, SourceOnePixelWideIsReadWithinItsRows) {
+    const std::vector<std::uint32_t> source{0xFF102030, 0xFF405060};
+    std::vector<std::uint32_t> target(3 * 4);
+    Magnifier magnifier;
+    magnifier.magnify(source.data(), 1, 2, sizeof(std::uint32_t), target.data(), 3 * sizeof(std::uint32_t),
+                      PixelBox{0, 0, 3, 4}, {0.5, 0.5});
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(target[static_cast<std::size_t>(x)], 0xFF102030U) << x;
+        EXPECT_EQ(target[static_cast<std::size_t>(9 + x)], 0xFF405060U) << x;
+    }
+}
+
+/// At a magnification that does not divide the target, each target pixel still reads the source at its own centre,
+/// so that a picture drawn on the canvas at its own size keeps its size on the screen.
+TEST(MagnifierTest, StepIsTheMagnificationWhereverTheTargetEnds) {
+    constexpr int WIDTH = 8;
+    std::vector<std::uint32_t> source(WIDTH * 2, 0xFF000000);
+    source[5] = source[WIDTH + 5] = 0xFFFFFFFF;
+    // 1.6875 target pixels to a source pixel over 13 target pixels, where 13 / 8 would be the step if the source were
+    // fitted to the target.
+    std::vector<std::uint32_t> target(13 * 2);
+    Magnifier magnifier;
+    magnifier.magnify(source.data(), WIDTH, 2, WIDTH * sizeof(std::uint32_t), target.data(), 13 * sizeof(std::uint32_t),
+                      PixelBox{0, 0, 13, 2}, {1 / 1.6875, 1 / 1.6875});
+    // Target pixels 8 and 9 read the source at 8.5 / 1.6875 - 0.5 = 4.54 and at 5.13: a little over half white, and
+    // nearly white. Fitted, they would read it at 4.73 and 5.35.
+    const auto red = [&](int x) { return static_cast<double>((target[static_cast<std::size_t>(x)] >> 16) & 0xFF); };
+    EXPECT_NEAR(red(8), 0.537 * 255, 2);
+    EXPECT_NEAR(red(9), 0.870 * 255, 2);
 }
 
 } // namespace

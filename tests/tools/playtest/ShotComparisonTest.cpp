@@ -25,13 +25,30 @@ void paint(Shot& shot, int x, int y, std::uint8_t red, std::uint8_t green, std::
     pixel[2] = blue;
 }
 
-Mismatch compare(const Shot& software, const Shot& opengl) {
-    return mismatchIn(leftOver(software, opengl), software.width, software.height);
+/// A grey ramp from top to bottom, a level a row, as OpenGL draws a smooth gradient.
+Shot ramp() {
+    Shot shot{WIDTH, HEIGHT, std::vector<std::uint8_t>(std::size_t{3} * WIDTH * HEIGHT)};
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            paint(shot, x, y, static_cast<std::uint8_t>(60 + y), static_cast<std::uint8_t>(60 + y),
+                  static_cast<std::uint8_t>(60 + y));
+    return shot;
+}
+
+/// Of `shot`, with its rows from `top` to just above `bottom`, in the columns from `left` to just before `right`, all
+/// of the colour of row `top`: a flat band that ends in a step.
+Shot banded(Shot shot, int top, int bottom, int left, int right) {
+    for (int y = top + 1; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            std::copy_n(&shot.rgb[(std::size_t{1} * top * WIDTH + x) * 3], 3,
+                        &shot.rgb[(std::size_t{1} * y * WIDTH + x) * 3]);
+    return shot;
 }
 
 TEST(ShotComparisonTest, APictureMovedByAPixelOrFilteredOtherwiseMatches) {
     const Shot opengl = scene();
     EXPECT_TRUE(compare(opengl, opengl).isEmpty());
+    EXPECT_TRUE(compare(ramp(), ramp()).isEmpty());
 
     Shot moved = opengl;
     for (int y = HEIGHT - 1; y > 0; --y)
@@ -53,7 +70,7 @@ TEST(ShotComparisonTest, AStrokeOfTwentyFivePixelsThatTouchAtLeastByACornerIsAMi
         Shot software = opengl;
         for (const auto& [x, y] : pixels)
             paint(software, x, y, red, 90, 90);
-        return compare(software, opengl).strokes;
+        return compare(software, opengl).adds.strokes;
     };
     std::vector<std::pair<int, int>> row;
     std::vector<std::pair<int, int>> diagonal;
@@ -85,7 +102,7 @@ TEST(ShotComparisonTest, ASquareOfSixteenPixelsThatIsATenthOfFullScaleOffOnAvera
         for (int y = 40; y < 40 + SQUARE_SIDE; ++y)
             for (int x = 70; x < 70 + width; ++x)
                 paint(software, x, y, 90, channel, 90);
-        return compare(software, opengl);
+        return compare(software, opengl).adds;
     };
     const Mismatch faint = squareOf(SQUARE_SIDE, 90 + 26);
     EXPECT_TRUE(faint.strokes.empty());
@@ -97,10 +114,86 @@ TEST(ShotComparisonTest, ASquareOfSixteenPixelsThatIsATenthOfFullScaleOffOnAvera
     EXPECT_TRUE(squareOf(SQUARE_SIDE - 1, 90 + 27).isEmpty());
 }
 
+TEST(ShotComparisonTest, AnOutlineOrHighlightThatTheSoftwareRendererLeavesOutIsAMismatch) {
+    // Every grey pixel lies within the range round it of OpenGL's picture with the line, so only the other way sees it.
+    const Shot software = scene();
+    Shot opengl = software;
+    for (int y = 5; y < 5 + STROKE_PIXELS; ++y)
+        paint(opengl, 10, y, 20, 20, 20);
+    const Comparison comparison = compare(software, opengl);
+    EXPECT_TRUE(comparison.adds.isEmpty());
+    ASSERT_EQ(comparison.loses.strokes.size(), 1u);
+    EXPECT_EQ(comparison.loses.strokes[0].box, (platform::PixelBox{10, 5, 11, 5 + STROKE_PIXELS}));
+    EXPECT_EQ(comparison.loses.strokes[0].worstLeftOver, 90 - 20);
+    EXPECT_TRUE(comparison.seams.empty()) << "OpenGL steps as much as the software renderer, beside it";
+}
+
+TEST(ShotComparisonTest, AStepAlongTwentyFivePixelsWhereOpenGLHasNoneNearIsASeam) {
+    const Shot opengl = ramp();
+    // Flat from row 20 to row 39, then the ramp again: a band that ends in a step of 20 levels.
+    const Shot band = banded(opengl, 20, 40, 0, WIDTH);
+    const Comparison comparison = compare(band, opengl);
+    EXPECT_TRUE(comparison.adds.isEmpty()) << "Each pixel of the band lies near one as light in the ramp";
+    EXPECT_TRUE(comparison.loses.isEmpty());
+    ASSERT_EQ(comparison.seams.size(), 1u);
+    const Seam& seam = comparison.seams[0];
+    EXPECT_TRUE(seam.isBetweenRows);
+    EXPECT_EQ(seam.line, 39);
+    EXPECT_EQ(seam.from, 0);
+    EXPECT_EQ(seam.to, WIDTH);
+    EXPECT_EQ(seam.worstStep, 20);
+    EXPECT_EQ(seam.openglStep, 2);
+
+    // Turned a quarter, it is a seam between columns.
+    const auto turned = [](const Shot& shot) {
+        Shot across{HEIGHT, WIDTH, std::vector<std::uint8_t>(shot.rgb.size())};
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x)
+                std::copy_n(&shot.rgb[(std::size_t{1} * y * WIDTH + x) * 3], 3,
+                            &across.rgb[(std::size_t{1} * x * HEIGHT + y) * 3]);
+        return across;
+    };
+    const std::vector<Seam> columns = seamsIn(turned(band), turned(opengl));
+    ASSERT_EQ(columns.size(), 1u);
+    EXPECT_FALSE(columns[0].isBetweenRows);
+    EXPECT_EQ(columns[0].line, 39);
+    EXPECT_EQ(columns[0].length(), WIDTH);
+}
+
+TEST(ShotComparisonTest, AStepIsNoSeamWhereOpenGLStepsAsMuchNearItOrWhereItIsShortOrSlight) {
+    const Shot opengl = ramp();
+    const auto seamsAlong = [&](int left, int right, int flatRows) {
+        return seamsIn(banded(opengl, 20, 20 + flatRows, left, right), opengl);
+    };
+    EXPECT_EQ(seamsAlong(10, 10 + SEAM_LENGTH, 20).size(), 1u);
+    EXPECT_TRUE(seamsAlong(10, 10 + SEAM_LENGTH - 1, 20).empty());
+    EXPECT_EQ(seamsAlong(0, WIDTH, SEAM_STEP).size(), 1u);
+    EXPECT_TRUE(seamsAlong(0, WIDTH, SEAM_STEP - 1).empty());
+
+    // An edge across the picture, hard on the software path, and on OpenGL's blurred over two rows, or placed
+    // SEAM_REACH rows lower: each is the same edge. Placed well away, it is not.
+    const auto edged = [](int row, int blurredRows) {
+        Shot shot = scene();
+        for (int y = row; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) {
+                const int level = y - row < blurredRows ? 90 + 60 * (y - row + 1) / (blurredRows + 1) : 150;
+                paint(shot, x, y, static_cast<std::uint8_t>(level), 90, 90);
+            }
+        return shot;
+    };
+    const Shot hard = edged(50, 0);
+    EXPECT_TRUE(seamsIn(hard, hard).empty());
+    EXPECT_TRUE(seamsIn(hard, edged(50, 2)).empty());
+    EXPECT_TRUE(seamsIn(hard, edged(50 + SEAM_REACH, 0)).empty());
+    EXPECT_TRUE(seamsIn(hard, edged(50 - SEAM_REACH, 0)).empty());
+    EXPECT_FALSE(seamsIn(hard, edged(50 + 2 * SEAM_REACH + 1, 0)).empty());
+}
+
 TEST(ShotComparisonTest, PicturesOfDifferentSizesCannotBeCompared) {
     const Shot opengl = scene();
     const Shot smaller{WIDTH - 1, HEIGHT, std::vector<std::uint8_t>(std::size_t{3} * (WIDTH - 1) * HEIGHT)};
     EXPECT_THROW(leftOver(smaller, opengl), std::invalid_argument);
+    EXPECT_THROW(seamsIn(smaller, opengl), std::invalid_argument);
 }
 
 } // namespace

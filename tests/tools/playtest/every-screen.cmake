@@ -1,23 +1,34 @@
 # Fails unless the compared runs, between them, photographed every screen that a player meets: each menu, the ends of
-# both rolls, the shop, the pause menu, the continue and game-over overlays and the won run, every stage's loading,
-# minions, boss and narrator, and two super moves or more. SHOT_LISTS holds the runs' lists of pictures, each ended by
-# a comma.
+# both rolls, the shop, the pause menu, the continue and game-over overlays and the won run; every stage's loading,
+# minions, boss and narrator at each size of EVERY_STAGE_AT; the super moves of all six fighters; and a run at each
+# size of SIZES. SHOT_LISTS holds the runs' lists of pictures, each as SIZE=FILE and ended by a comma; SIZES and
+# EVERY_STAGE_AT are sizes, each followed by a comma.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "," ";" shotLists "${SHOT_LISTS}")
+string(REPLACE "," ";" sizes "${SIZES}")
+string(REPLACE "," ";" everyStageAt "${EVERY_STAGE_AT}")
 set(taken "")
-foreach(list ${shotLists})
+set(sizesRun "")
+foreach(entry ${shotLists})
+    string(REGEX MATCH "^[^=]+" size "${entry}")
+    string(REGEX REPLACE "^[^=]+=" "" list "${entry}")
+    list(APPEND sizesRun ${size})
     file(STRINGS ${list} lines)
     foreach(line ${lines})
         string(REGEX REPLACE " .*" "" name "${line}")
-        list(APPEND taken ${name})
+        list(APPEND taken ${name} ${name}@${size})
     endforeach()
 endforeach()
 
 set(wanted LogoScreenAppState StartScreenAppState InstructionAppState SettingsAppState cheats CreditsAppState-end
     NarrativeAppState-end SelectFighterAppState shop pause continue game-over won)
-foreach(stage NIGERIA GHANA KENYA EGYPT SOUTH-AFRICA ETHOPIA)
-    list(APPEND wanted ${stage}-loading ${stage}-minions ${stage}-narrator-boss ${stage}-boss)
+foreach(size ${everyStageAt})
+    foreach(stage NIGERIA GHANA KENYA EGYPT SOUTH-AFRICA ETHOPIA)
+        foreach(screen loading minions narrator-boss boss)
+            list(APPEND wanted ${stage}-${screen}@${size})
+        endforeach()
+    endforeach()
 endforeach()
 set(missing "")
 foreach(name ${wanted})
@@ -27,13 +38,19 @@ foreach(name ${wanted})
 endforeach()
 
 set(superMovers ${taken})
-list(FILTER superMovers INCLUDE REGEX "^super-")
+list(FILTER superMovers INCLUDE REGEX "^super-[^@]*$")
 list(TRANSFORM superMovers REPLACE "-[0-9]+$" "")
 list(REMOVE_DUPLICATES superMovers)
-list(LENGTH superMovers superMoveCount)
-if(superMoveCount LESS 2)
-    list(APPEND missing "two super moves")
-endif()
+foreach(fighter RUWembara KobalTesonni LorunVaruto Sekhoran TuvoZekro Safari)
+    if(NOT super-${fighter} IN_LIST superMovers)
+        list(APPEND missing "the super move of ${fighter}")
+    endif()
+endforeach()
+foreach(size ${sizes})
+    if(NOT size IN_LIST sizesRun)
+        list(APPEND missing "a run at ${size}")
+    endif()
+endforeach()
 
 if(missing)
     message(FATAL_ERROR "The compared runs did not photograph: ${missing}")

@@ -50,19 +50,16 @@ protected:
         return Shot::read(file);
     }
 
-    static Mismatch compare(const Shot& software, const Shot& opengl) {
-        return mismatchIn(leftOver(software, opengl), software.width, software.height);
-    }
-
     platform::TemporaryFolder folder;
     platform::SheetLayout layout{(folder.path() / "sheet.png").string(), 256, 256, {FRAME, OVERREAD}};
 };
 
 TEST_F(Overread, AFrameDrawnWithOneTexelFromOutsideItsRectangleIsAStroke) {
     const Shot opengl = drawn(DrawingPath::Accelerated, 1);
+    // Both ways, and with no seam where the stripes step: the two paths filter them apart, but draw the same.
     EXPECT_TRUE(compare(drawn(DrawingPath::Software, 1), opengl).isEmpty());
 
-    const Mismatch overread = compare(drawn(DrawingPath::Software, 2), opengl);
+    const Mismatch overread = compare(drawn(DrawingPath::Software, 2), opengl).adds;
     ASSERT_FALSE(overread.strokes.empty());
     const platform::PixelBox& stroke = overread.strokes.front().box;
     // In the window, which is the content with a bleed at each side.

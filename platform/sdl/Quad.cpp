@@ -1,0 +1,51 @@
+#include "platform/sdl/Quad.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+/// The texel whose centre this is.
+int texelAt(double centre) {
+    return static_cast<int>(std::lround(centre - 0.5));
+}
+
+} // namespace
+
+bool keepsAxes(const Transform& transform) {
+    const auto isOnAnAxis = [](Vec2 v) { return std::abs(v.x * v.y) < 1e-9 * (v.x * v.x + v.y * v.y); };
+    return isOnAnAxis(transform.xAxis) && isOnAnAxis(transform.yAxis);
+}
+
+bool isAtItsOwnSize(double scale) {
+    return std::abs(std::abs(scale) - 1) <= 1e-6;
+}
+
+bool isAtItsOwnSize(const Quad& quad) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
+    return isAtItsOwnSize(quad.toScreen.xAxis.x / width) && isAtItsOwnSize(quad.toScreen.yAxis.y / height);
+}
+
+SDL_Rect frameTexels(const Quad& quad, int width, int height) {
+    const Bounds& centres = quad.readable;
+    const int left = std::max(texelAt(centres.xMin * width), 0);
+    const int top = std::max(texelAt(centres.yMin * height), 0);
+    const int right = std::min(texelAt(centres.xMax * width) + 1, width);
+    const int bottom = std::min(texelAt(centres.yMax * height) + 1, height);
+    return {left, top, right - left, bottom - top};
+}
+
+SDL_RendererFlip flipOf(const Quad& quad) {
+    return static_cast<SDL_RendererFlip>((quad.toScreen.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (quad.toScreen.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0));
+}
+
+SDL_Rect toRect(const PixelBox& box) {
+    return {box.left, box.top, box.width(), box.height()};
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+// What the drawing list is given: an upright or turned rectangle of a texture, or of plain colour, placed on the
+// screen, and the questions that each way of copying asks of one.
+#pragma once
+
+#include "platform/Transform.h"
+#include "platform/sdl/PixelBox.h"
+#include "platform/sdl/Sdl.h"
+
+namespace platform {
+
+struct Quad {
+    SDL_Texture* texture = nullptr; ///< None for plain colour.
+    Bounds area{0, 0, 1, 1};        ///< In texture coordinates.
+    Bounds readable{0, 0, 1, 1};    ///< Texture coordinates are kept within this: the centres of its frame's texels.
+    Transform toScreen;             ///< From texture coordinates to pixels.
+    SDL_Color color{};
+    bool isOpaque = false;
+    int shape = 0; ///< Counts the shapes of the frame; the quads of one are cut from one frame or row of text.
+};
+
+/// What can be seen of a quad, in pixels of the screen. A turned quad is not cut, and `box` is only the box round it.
+struct Piece {
+    const Quad* quad;
+    PixelBox box;
+};
+
+/// Whether edges that are level or upright stay one or the other.
+bool keepsAxes(const Transform& transform);
+/// Whether a copy `scale` pixels to a texel, mirrored or not, is at its own size.
+bool isAtItsOwnSize(double scale);
+/// Whether an upright textured quad shows its texels one to a pixel along both axes, mirrored or not.
+bool isAtItsOwnSize(const Quad& quad);
+
+/// The texels of its texture that a textured quad may show, `width` by `height` being the texture's size: those of its
+/// frame, as far as the texture holds them.
+SDL_Rect frameTexels(const Quad& quad, int width, int height);
+
+/// The renderer's flip that mirrors a copy as the quad is mirrored.
+SDL_RendererFlip flipOf(const Quad& quad);
+
+SDL_Rect toRect(const PixelBox& box);
+
+} // namespace platform
