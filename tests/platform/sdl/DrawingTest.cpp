@@ -11,8 +11,12 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <mutex>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -61,6 +65,73 @@ BothPaths drawOnBothPaths(int width, int height, const Build& build) {
     }
     return drawn;
 }
+
+/// While it lives, each block of memory that SDL frees is handed out again, the first freed first, to its next
+/// allocation of the same size, as an allocator is free to do at any time: so that the textures of a picture made
+/// after another's are destroyed stand where those stood.
+class ReusedAddresses {
+public:
+    ReusedAddresses() {
+        SDL_GetMemoryFunctions(&_sMalloc, &_sCalloc, &_sRealloc, &_sFree);
+        SDL_SetMemoryFunctions(allocate, allocateZeroed, _sRealloc, keep);
+    }
+    ~ReusedAddresses() {
+        SDL_SetMemoryFunctions(_sMalloc, _sCalloc, _sRealloc, _sFree);
+        for (void* block : _sFreed)
+            _sFree(block);
+        _sFreed.clear();
+        _sReused = 0;
+    }
+    ReusedAddresses(const ReusedAddresses&) = delete;
+    ReusedAddresses& operator=(const ReusedAddresses&) = delete;
+
+    /// Blocks handed out again so far.
+    static int reused() {
+        const std::scoped_lock lock(_sMutex);
+        return _sReused;
+    }
+
+private:
+    /// Blocks whose usable sizes differ by less than this are of one size class of the system's allocator.
+    static constexpr std::size_t SIZE_CLASS = 16;
+
+    static void* allocate(std::size_t size) {
+        {
+            const std::scoped_lock lock(_sMutex);
+            const auto fits = std::find_if(_sFreed.begin(), _sFreed.end(), [&](void* block) {
+                const std::size_t usable = malloc_usable_size(block);
+                return usable >= size && usable - size < SIZE_CLASS;
+            });
+            if (fits != _sFreed.end()) {
+                void* const block = *fits;
+                _sFreed.erase(fits);
+                ++_sReused;
+                return block;
+            }
+        }
+        return _sMalloc(size);
+    }
+    static void* allocateZeroed(std::size_t count, std::size_t size) {
+        void* const block = allocate(count * size);
+        if (block)
+            std::memset(block, 0, count * size);
+        return block;
+    }
+    static void keep(void* block) {
+        if (!block)
+            return;
+        const std::scoped_lock lock(_sMutex);
+        _sFreed.push_back(block);
+    }
+
+    static inline SDL_malloc_func _sMalloc = nullptr;
+    static inline SDL_calloc_func _sCalloc = nullptr;
+    static inline SDL_realloc_func _sRealloc = nullptr;
+    static inline SDL_free_func _sFree = nullptr;
+    static inline std::mutex _sMutex;
+    static inline std::vector<void*> _sFreed;
+    static inline int _sReused = 0;
+};
 
 /// The screen is exactly the content area, so that units are pixels. Each test runs on both drawing paths, which
 /// must give the same picture.
@@ -271,7 +342,11 @@ TEST_P(DrawingTest, PictureScaledInThePlaceOfAnotherShowsItsOwnPixels) {
     white.file = folder.path() / "white.png";
     IMG_SavePNG(picture.get(), white.file.c_str());
 
+    // The second picture's textures are made after the first's are destroyed, where the first's stood.
+    std::optional<ReusedAddresses> reusing;
     for (const SheetLayout& sheet : {layout, white}) {
+        if (sheet.file == white.file)
+            reusing.emplace();
         stage.removeChildren();
         host.tick();
         stage.add<Image>(display.loadSheet(sheet), BLUE_BLOCK).setPosition({300.25, 200.5}).setScale({2.5, 2.5});
@@ -279,6 +354,7 @@ TEST_P(DrawingTest, PictureScaledInThePlaceOfAnotherShowsItsOwnPixels) {
         host.draw();
         EXPECT_THAT(host.pixel(300, 200), Is(sheet.file == white.file ? WHITE : BLUE)) << sheet.file;
     }
+    EXPECT_GT(ReusedAddresses::reused(), 0);
 }
 
 TEST_P(DrawingTest, DamagedFilesGiveNoSheet) {
