@@ -3,6 +3,7 @@
 #include "platform/sdl/PixelBox.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -35,12 +36,22 @@ std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weigh
 
 /// Four pixels at a time, in the processor's vector registers.
 using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+/// The same four pixels as eight halves of 16 bits, each holding one channel of two: multiplied so, a channel by its
+/// weight, the four pixels take one multiplication of 16-bit halves, where products of 32 bits would take several.
+using Halves8 = std::uint16_t __attribute__((vector_size(16)));
+constexpr std::uint16_t LOW_BYTE = 0x00FF;
+constexpr std::uint16_t HIGH_BYTE = 0xFF00;
 
-Pixels4 mix(Pixels4 first, Pixels4 second, Pixels4 weight) {
-    const Pixels4 keep = FULL_WEIGHT - weight;
-    const Pixels4 redBlue = ((first & RED_AND_BLUE) * keep + (second & RED_AND_BLUE) * weight) >> 8;
-    const Pixels4 alphaGreen = ((first >> 8) & RED_AND_BLUE) * keep + ((second >> 8) & RED_AND_BLUE) * weight;
-    return (redBlue & RED_AND_BLUE) | (alphaGreen & ~RED_AND_BLUE);
+/// `weights` are each of its four pixels' second pixel, out of 256, as the scalar `mix` takes them.
+Pixels4 mix(Pixels4 first, Pixels4 second, Pixels4 weights) {
+    // Each weight in both halves of its pixel.
+    const auto weight = std::bit_cast<Halves8>(weights | (weights << 16));
+    const Halves8 keep = static_cast<std::uint16_t>(FULL_WEIGHT) - weight;
+    const auto redBlue =
+        (std::bit_cast<Halves8>(first) & LOW_BYTE) * keep + (std::bit_cast<Halves8>(second) & LOW_BYTE) * weight;
+    const auto alphaGreen =
+        (std::bit_cast<Halves8>(first) >> 8) * keep + (std::bit_cast<Halves8>(second) >> 8) * weight;
+    return std::bit_cast<Pixels4>(static_cast<Halves8>((redBlue >> 8) | (alphaGreen & HIGH_BYTE)));
 }
 
 Pixels4 load(const std::uint32_t* pixels) {
