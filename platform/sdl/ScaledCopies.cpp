@@ -136,7 +136,7 @@ SDL_Texture* ScaledCopies::kept(SDL_Renderer& renderer, const Stretching& stretc
         }
         if (_mKeptBytes + bytes <= MOST_KEPT_BYTES) {
             ++_mKeptThisFrame;
-            kept.pixels.reset(orThrow(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
+            kept.pixels.reset(orThrow(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STREAMING,
                                                         stretching.width, stretching.height),
                                       "keep a stretched picture"));
             _mKeptBytes += bytes;
@@ -196,15 +196,18 @@ void ScaledCopies::stretch(SDL_Renderer& renderer, const Stretching& stretching,
     SDL_Texture* const drawnOn = SDL_GetRenderTarget(&renderer);
     const std::vector<std::uint32_t>& texels = readTexels(renderer, stretching);
     SDL_SetRenderTarget(&renderer, drawnOn);
-    // Unmirrored: the copy onto the pass mirrors it.
-    _mStretched.resize(static_cast<std::size_t>(stretching.width) * static_cast<std::size_t>(stretching.height));
-    const int pitch = stretching.width * static_cast<int>(sizeof(std::uint32_t));
-    _mResampler.magnify(texels.data(), stretching.texels.w, stretching.texels.h,
-                        stretching.texels.w * static_cast<int>(sizeof(std::uint32_t)), _mStretched.data(), pitch,
-                        {0, 0, stretching.width, stretching.height}, stretching.step, stretching.offset);
+    // Resampled straight into the texture's own pixels, which spares copying them there.
     const SDL_Rect filled{0, 0, stretching.width, stretching.height};
-    if (SDL_UpdateTexture(&onto, &filled, _mStretched.data(), pitch) != 0)
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(&onto, &filled, &pixels, &pitch) != 0)
         throw sdlError("stretch a picture");
+    // Unmirrored: the copy onto the pass mirrors it.
+    _mResampler.magnify(texels.data(), stretching.texels.w, stretching.texels.h,
+                        stretching.texels.w * static_cast<int>(sizeof(std::uint32_t)),
+                        static_cast<std::uint32_t*>(pixels), pitch, {0, 0, stretching.width, stretching.height},
+                        stretching.step, stretching.offset);
+    SDL_UnlockTexture(&onto);
 }
 
 } // namespace platform

@@ -75,7 +75,6 @@ private:
     std::vector<ReadFrame> _mRead;
     std::int64_t _mReadBytes = 0;
     std::vector<std::uint32_t> _mTexels; ///< Of a texture that is not the pictures', read for once.
-    std::vector<std::uint32_t> _mStretched;
     Magnifier _mResampler;
 };
 
