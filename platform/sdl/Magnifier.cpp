@@ -54,6 +54,9 @@ Pixels4 mix(Pixels4 first, Pixels4 second, Pixels4 weights) {
     return std::bit_cast<Pixels4>(static_cast<Halves8>((redBlue >> 8) | (alphaGreen & HIGH_BYTE)));
 }
 
+/// Two pairs of neighbouring pixels.
+using Pairs2 = std::uint64_t __attribute__((vector_size(16)));
+
 Pixels4 load(const std::uint32_t* pixels) {
     Pixels4 four;
     std::memcpy(&four, pixels, sizeof four);
@@ -108,6 +111,9 @@ void Magnifier::magnify(const std::uint32_t* source, int width, int height, int 
     _mNextColumns.resize(_mColumns.size());
     std::ranges::transform(_mColumns, _mNextColumns.begin(),
                            [width](int column) { return std::min(column + 1, width - 1); });
+    // The columns only grow, so those held at the right edge come last.
+    _mColumnsBeforeTheEdge = static_cast<std::size_t>(
+        std::ranges::find_if(_mColumns, [width](int column) { return column + 1 >= width; }) - _mColumns.begin());
 
     for (Band& band : _mBands)
         for (Row& row : band.rows)
@@ -155,6 +161,21 @@ const Magnifier::Row& Magnifier::filteredAcross(int sourceRow, Row& slot) const 
     const int* nextColumns = _mNextColumns.data();
     const std::uint32_t* weights = _mColumnWeights.data();
     std::size_t x = 0;
+    // Each left pixel with its right neighbour, the two read at once, up to the source's right edge.
+    for (; x + 4 <= _mColumnsBeforeTheEdge; x += 4) {
+        const int* at = columns + x;
+        const auto pair = [&](int index) {
+            std::uint64_t both = 0;
+            std::memcpy(&both, pixels + at[index], sizeof both);
+            return both;
+        };
+        const auto first = std::bit_cast<Pixels4>(Pairs2{pair(0), pair(1)});
+        const auto second = std::bit_cast<Pixels4>(Pairs2{pair(2), pair(3)});
+        const Pixels4 left = __builtin_shuffle(first, second, Pixels4{0, 2, 4, 6});
+        const Pixels4 right = __builtin_shuffle(first, second, Pixels4{1, 3, 5, 7});
+        const Pixels4 mixed = mix(left, right, load(weights + x));
+        std::memcpy(slot.pixels.data() + x, &mixed, sizeof mixed);
+    }
     for (; x + 4 <= count; x += 4) {
         const int* at = columns + x;
         const int* next = nextColumns + x;

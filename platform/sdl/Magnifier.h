@@ -51,6 +51,7 @@ private:
     int _mTargetRows = 0;
     std::vector<int> _mColumns;                 ///< The left source column of each target column.
     std::vector<int> _mNextColumns;             ///< Its right neighbour, or itself at the source's right edge.
+    std::size_t _mColumnsBeforeTheEdge = 0;     ///< Target columns whose left source column has a right neighbour.
     std::vector<std::uint32_t> _mColumnWeights; ///< Of its right neighbour, out of 256.
     std::vector<int> _mRows;
     std::vector<std::uint32_t> _mRowWeights;
