@@ -142,14 +142,34 @@ Points Skeleton::trail(Vec2 root, Vec2 stalk, double lag, double stiffness) cons
     const Vec2 pull = turned(unit(WEIGHT_AND_BREEZE + wind), GALE_FAN * gale * std::cos(radians(180 * lag)));
     const double flutter = 13 + 17 * std::min(1.0, length(wind));
 
+    const double floor = std::min(room.yMax, 0.0) - CLEARANCE;
+    // Once it meets the ground it lies along it, the way that it was going.
+    double lyingTowards = 0;
     Points spine{root};
     Vec2 direction = unit(mix(unit(stalk), pull, gale));
     for (int link = 1; link <= LINKS; ++link) {
         const double share = static_cast<double>(link) / LINKS;
         const double ripple = flutter * share * std::sin(radians(360 * (phase + lag - 0.8 * share)));
-        Vec2 next = spine.back() + turned(direction, ripple) * (length(stalk) / LINKS);
+        const Vec2 last = spine.back();
+        const Vec2 step = turned(direction, ripple) * (length(stalk) / LINKS);
+        Vec2 next = last + step;
+        if (next.y > floor && step.y > 0) {
+            if (lyingTowards == 0) {
+                lyingTowards = std::abs(step.x) > 0.05 * length(step) ? std::copysign(1, step.x)
+                                                                      : std::copysign(1, stalk.x + pull.x);
+                // Where the room ends too soon that way, it folds back under the body instead.
+                const double rest = (LINKS - link + 1) * length(step);
+                const double roomAhead =
+                    lyingTowards > 0 ? room.xMax - clearance - last.x : last.x - room.xMin - clearance;
+                if (roomAhead < rest)
+                    lyingTowards = -lyingTowards;
+            }
+            const double above = std::max(0.0, floor - last.y);
+            next = Vec2{last.x, std::max(last.y, floor)} +
+                   Vec2{lyingTowards * std::sqrt(std::max(0.0, dot(step, step) - above * above)), 0};
+        }
         next.x = std::clamp(next.x, room.xMin + clearance, room.xMax - clearance);
-        next.y = std::clamp(next.y, room.yMin + CLEARANCE, std::min(room.yMax, 0.0) - CLEARANCE);
+        next.y = std::clamp(next.y, room.yMin + CLEARANCE, floor);
         spine.push_back(next);
         direction = unit(mix(direction, pull, GIVE * (1 - stiffness)));
     }

@@ -201,7 +201,7 @@ Fall tumble(const Pose& stance) {
                                        {2, flung({2, 146}, 26)},
                                        {3, flung({6, 150}, 52)},
                                        {4, flung({6, 136}, 76).arms({10, 40, Open}, {30, 60, Open})},
-                                       {5, onTheShoulders.dusty(0.1)}})),
+                                       {5, onTheShoulders}})),
             kipUp(stance)};
 }
 
