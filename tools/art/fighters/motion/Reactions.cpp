@@ -243,7 +243,9 @@ Fall topple(const Pose& stance) {
 
 Fall sinkOnToTheBack(const Pose& stance) {
     // It goes down behind where it stood.
-    constexpr Vec2 WHERE_IT_LIES{-16, 0};
+    constexpr Vec2 WHERE_IT_LIES{-6, 0};
+    // The headcloth's lappets lie along the ground behind the head, instead of standing in it.
+    constexpr double CHIN_UP = -20;
     const Pose buckling = reeling(stance)
                               .body(stance.hip + Vec2{-10, -34}, 4, 50)
                               .spine(14, -10)
@@ -251,26 +253,39 @@ Fall sinkOnToTheBack(const Pose& stance) {
                               .face(Hurt);
     const Pose onAKnee = kneeling(stance).body({-8, 78}, 18, 40).spine(18, -6).arms({-20, 30, Open}, {30, 80, Open});
     const Pose sitting =
-        sittingUp().moved(WHERE_IT_LIES).body({-14, 24}, -20, 38).arms({-40, 2, Palm}, {-30, 10, Palm});
-    const Pose onTheHands = sitting.body({-12, 24}, -58, 32).spine(10, -22).arms({-70, -30, Palm}, {-60, -20, Palm});
-    std::vector<Key> keys = landingOnTheBack({{1, blend(stance, reeling(stance), 0.3).face(Fierce)},
-                                              {2, blend(stance, reeling(stance), 0.7).face(Hurt)},
-                                              {3, buckling},
-                                              {4, onAKnee.face(Hurt)},
-                                              {5, sitting.face(Hurt)},
-                                              {6, onTheHands.face(Hurt)}},
-                                             WHERE_IT_LIES);
-    // Lowered from sitting, the legs stay down as the back meets the ground and rebounds; played backwards, the push
-    // from the ground raises a single puff of dust.
-    constexpr double MEETS_THE_GROUND = 7;
-    for (Key& key : keys) {
-        if (key.at == MEETS_THE_GROUND || key.at == MEETS_THE_GROUND + 1)
-            key.pose = key.pose.arms({70, 110, Open}, {96, 130, Open})
-                           .feet({Vec2{138, 34} + WHERE_IT_LIES, -40}, {Vec2{112, 22} + WHERE_IT_LIES, -14});
-        key.pose = key.pose.dusty(key.at == MEETS_THE_GROUND ? 0.45 : 0);
-    }
-    keys.back().pose = keys.back().pose.face(Out);
-    return {byFrames(std::move(keys)), {}};
+        sittingUp().moved(WHERE_IT_LIES).body({-4, 24}, -20, 38).arms({-40, 2, Palm}, {-30, 10, Palm});
+    // Propped on hands that are set close behind the hips, so that it keeps to its frame.
+    const Pose onTheHands = sitting.body({4, 24}, -36, 34)
+                                .spine(12, -12)
+                                .arms({-44, -20, Palm}, {-36, -12, Palm})
+                                .feet({{116, 22}, -35}, {{90, 0}});
+    // It rocks back like a rocker: the back goes down, the legs swing up and roll the hips off the ground.
+    const Pose rocking = lying()
+                             .body({16, 46}, -70, 30)
+                             .spine(8, -30)
+                             .arms({40, 84, Open}, {64, 104, Open})
+                             .feet({{106, 112}, -30}, {{86, 96}, -12})
+                             .moved(WHERE_IT_LIES);
+    // The back meets the ground and the legs come down. Played backwards this is the push that raises the dust.
+    const Pose backDown = lying()
+                              .body({22, 26}, -90, 28)
+                              .spine(4, CHIN_UP)
+                              .arms({70, 110, Open}, {96, 130, Open})
+                              .feet({{138, 40}, -40}, {{112, 26}, -14})
+                              .moved(WHERE_IT_LIES);
+    const Pose flat = lying().spine(0, CHIN_UP).moved(WHERE_IT_LIES);
+    constexpr double SPREAD = 0.5;
+    return {byFrames({{1, blend(stance, reeling(stance), 0.3).face(Fierce)},
+                      {2, blend(stance, reeling(stance), 0.7).face(Hurt)},
+                      {3, buckling},
+                      {4, onAKnee.face(Hurt)},
+                      {5, sitting.face(Hurt)},
+                      {6, onTheHands.face(Hurt)},
+                      {7, rocking.face(Hurt)},
+                      {8, backDown.face(Hurt).dusty(SPREAD)},
+                      {9, blend(backDown, flat, 0.6).face(Hurt)},
+                      {10, flat}}),
+            {}};
 }
 
 } // namespace art::fighters
