@@ -447,16 +447,32 @@ const Moment& momentOf(const std::vector<PaintedMoment>& moments, const FighterA
         ->moment;
 }
 
-bool standsOnAFoot(FighterId id, const Moment& moment) {
+/// How high above the ground the lowest place of the trunk or the head is.
+double bodyClearance(const Skeleton& skeleton) {
+    constexpr double CROWN = 26;
+    double lowest = skeleton.head.origin.y + CROWN * skeleton.head.scale;
+    for (double level = 0; level <= 105; level += 15)
+        for (double bearing = FIRST_BEARING; bearing <= LAST_BEARING; bearing += 30)
+            lowest = std::max(lowest, skeleton.trunk.at(bearing, level).y);
+    return -lowest;
+}
+
+/// The trunk or the head is this near the ground when it lies on it.
+constexpr double TOUCHING = 12;
+
+bool restsOnTheGround(FighterId id, const Moment& moment) {
     const Skeleton skeleton(characterOf(id).looks().build, moment.pose, moment.air);
-    return std::ranges::any_of(std::array{&skeleton.nearLeg, &skeleton.farLeg},
+    return bodyClearance(skeleton) <= TOUCHING ||
+           std::ranges::any_of(std::array{&skeleton.nearLeg, &skeleton.farLeg},
                                [](const Limb* leg) { return leg->end(BALL_OF_FOOT).y > -1.5; });
 }
 
-// Squeezed, a figure would change its size from frame to frame, and moved, it would slide its feet over the ground.
-TEST_P(FighterArt, EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedUnderAPlantedFoot) {
+// Squeezed, a figure would change its size from frame to frame, and moved, it would slide over the ground.
+TEST_P(FighterArt, EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedWhereItRestsOnTheGround) {
     constexpr double UNSQUEEZED = 0.998;
-    constexpr double UNMOVED = 1; // Pixels of the frame.
+    // Pixels of the frame. The soles, or a body that lies, may press their ink into the lowest rows of a frame that
+    // ends at the fighter's position, and lift the figure by as much on every such frame.
+    constexpr Vec2 UNMOVED{1, 3};
     for (const PaintedMoment& painted : paintedMoments(GetParam())) {
         const FrameSpace space = frameSpace(GetParam(), *painted.animation->layout, painted.frame);
         const Fitting fitting =
@@ -464,9 +480,10 @@ TEST_P(FighterArt, EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedUnderAPla
         const std::string where = painted.animation->sequence.name + ", sheet frame " + std::to_string(painted.frame);
         EXPECT_GE(std::min(fitting.squeeze.x, fitting.squeeze.y), UNSQUEEZED)
             << where << " is squeezed to " << 100 * std::min(fitting.squeeze.x, fitting.squeeze.y) << "%";
-        if (standsOnAFoot(GetParam(), painted.moment)) {
-            EXPECT_LE(length(fitting.shift), UNMOVED)
-                << where << " is moved " << length(fitting.shift) / space.toPixels.scale << " units";
+        if (restsOnTheGround(GetParam(), painted.moment)) {
+            EXPECT_TRUE(std::abs(fitting.shift.x) <= UNMOVED.x && std::abs(fitting.shift.y) <= UNMOVED.y)
+                << where << " is moved " << fitting.shift.x / space.toPixels.scale << " by "
+                << fitting.shift.y / space.toPixels.scale << " units";
         }
     }
 }
@@ -578,18 +595,7 @@ TEST_P(FighterArt, ClothDrapesOverTheGroundInsteadOfStandingOnIt) {
     }
 }
 
-/// How high above the ground the lowest place of the trunk or the head is.
-double bodyClearance(const Skeleton& skeleton) {
-    constexpr double CROWN = 26;
-    double lowest = skeleton.head.origin.y + CROWN * skeleton.head.scale;
-    for (double level = 0; level <= 105; level += 15)
-        for (double bearing = FIRST_BEARING; bearing <= LAST_BEARING; bearing += 30)
-            lowest = std::max(lowest, skeleton.trunk.at(bearing, level).y);
-    return -lowest;
-}
-
 TEST_P(FighterArt, DustRisesOnlyOnceTheBodyMeetsTheGround) {
-    constexpr double TOUCHING = 12;
     const std::vector<PaintedMoment> moments = paintedMoments(GetParam());
     for (const char* name : {"KO", "GETUP"}) {
         const FighterAnimation& animation = animationOf(GetParam(), name);

@@ -154,19 +154,17 @@ Points Skeleton::trail(Vec2 root, Vec2 stalk, double lag, double stiffness) cons
         const Vec2 step = turned(direction, ripple) * (length(stalk) / LINKS);
         Vec2 next = last + step;
         if (next.y > floor && step.y > 0) {
-            if (lyingTowards == 0) {
+            const double lowest = room.xMin + clearance;
+            const double highest = room.xMax - clearance;
+            if (lyingTowards == 0)
                 lyingTowards = std::abs(step.x) > 0.05 * length(step) ? std::copysign(1, step.x)
                                                                       : std::copysign(1, stalk.x + pull.x);
-                // Where the room ends too soon that way, it folds back under the body instead.
-                const double rest = (LINKS - link + 1) * length(step);
-                const double roomAhead =
-                    lyingTowards > 0 ? room.xMax - clearance - last.x : last.x - room.xMin - clearance;
-                if (roomAhead < rest)
-                    lyingTowards = -lyingTowards;
-            }
             const double above = std::max(0.0, floor - last.y);
-            next = Vec2{last.x, std::max(last.y, floor)} +
-                   Vec2{lyingTowards * std::sqrt(std::max(0.0, dot(step, step) - above * above)), 0};
+            const double along = std::sqrt(std::max(0.0, dot(step, step) - above * above));
+            // Where the room ends, it folds back under the body.
+            if (const double x = last.x + lyingTowards * along; x < lowest || x > highest)
+                lyingTowards = -lyingTowards;
+            next = Vec2{last.x + lyingTowards * along, std::max(last.y, floor)};
         }
         next.x = std::clamp(next.x, room.xMin + clearance, room.xMax - clearance);
         next.y = std::clamp(next.y, room.yMin + CLEARANCE, floor);

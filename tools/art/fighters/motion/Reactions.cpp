@@ -135,7 +135,7 @@ Motion kipUp(const Pose& stance) {
 /// Stiff as a statue from the heels up, `degrees` back from standing, with the arms crossed on the chest.
 Pose stifflyTilted(const Pose& stance, double degrees) {
     constexpr double HEELS_TO_HIPS = 152;
-    const Vec2 heels{mix(10, 156, smoothStep(0, 88, degrees)), 0};
+    const Vec2 heels{mix(10, 170, smoothStep(0, 88, degrees)), 0};
     const Vec2 hip = heels + polar(HEELS_TO_HIPS, 90 + degrees) + Vec2{0, degrees / 5};
     return stance.body(hip, -degrees, mix(60, 26, degrees / 88))
         .spine(-4, -0.62 * degrees)
@@ -207,7 +207,7 @@ Fall tumble(const Pose& stance) {
 
 Fall collapse(const Pose& stance) {
     // It sinks where it stands, and lies back from there.
-    constexpr Vec2 WHERE_IT_SITS{-44, 0};
+    constexpr Vec2 WHERE_IT_SITS{-4, 0};
     const Pose folded = winded(stance)
                             .body({-40, 104}, 28, 26)
                             .spine(50, 10)
@@ -217,11 +217,11 @@ Fall collapse(const Pose& stance) {
                                .spine(34, 0)
                                .arms({20, 50, Open}, {40, 80, Open})
                                .feet({{-20, 0}, 24}, {{50, 0}, 10});
-    const Pose sitting = squatting.body({-26, 30}, -30, 32)
+    const Pose sitting = squatting.body({-22, 30}, -30, 32)
                              .spine(24, -12)
                              .arms({-20, 30, Open}, {60, 100, Open})
                              .feet({{60, 10}, -20}, {{96, 0}, -10});
-    const Pose tipping = sitting.body({-22, 26}, -62, 30)
+    const Pose tipping = sitting.body({-11, 26}, -62, 30)
                              .spine(30, -20)
                              .arms({60, 110, Open}, {90, 130, Open})
                              .feet({{90, 30}, -30}, {{110, 20}, -20});
