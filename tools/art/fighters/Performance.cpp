@@ -122,7 +122,9 @@ Pose keptInFrame(zorvane::FighterId id, Pose pose, const Air& air) {
     constexpr double MARGIN = 3;
     constexpr double LYING = 60; // The hips of a body that sits or lies are lower than this.
     const Bounds& room = air.room;
-    if (pose.hip.y < LYING)
+    // A body that is turned over has its feet anywhere but under it.
+    constexpr double TURNED_OVER = 20;
+    if (pose.hip.y < LYING || std::abs(pose.spin) > TURNED_OVER)
         return pose;
     const bool standing = std::min(pose.nearFoot.ball.y, pose.farFoot.ball.y) <= 0;
     for (int pass = 0; pass < PASSES; ++pass) {

@@ -113,14 +113,15 @@ Motion getUp(const Pose& stance, Vec2 from = {}) {
              {1, stance}}};
 }
 
-Motion kipUp(const Pose& stance) {
+/// From lying with the hips `from` that much from those of `lying`.
+Motion kipUp(const Pose& stance, Vec2 from = {}) {
     const Pose coiled = lying()
-                            .body({12, 58}, -112, 22)
+                            .body({16, 58}, -112, 22)
                             .spine(40, -34)
-                            .arms({176, 290, Open}, {184, 296, Open})
+                            .arms({140, 250, Open}, {148, 258, Open})
                             .feet({{-4, 150}, -130}, {{10, 160}, -120})
                             .face(Fierce);
-    const Pose sprung = coiled.body({26, 116}, -108, 26)
+    const Pose sprung = coiled.body({44, 116}, -92, 26)
                             .spine(-16, -40)
                             .arms({276, 330, Open}, {270, 326, Open})
                             .feet({{124, 190}, -20}, {{136, 168}, -10});
@@ -129,7 +130,12 @@ Motion kipUp(const Pose& stance) {
                             .arms({130, 160, Open}, {140, 170, Open})
                             .feet({{16, 24}, 44}, {{76, 20}, 30});
     const Pose landed = stance.body({0, 92}, 24, 42).spine(16, 0).arms({44, 84, Open}, {70, 96, Open}).face(Fierce);
-    return {{{0, lying()}, {2.6 / 9, coiled}, {4 / 9.0, sprung}, {5.2 / 9, arched}, {7 / 9.0, landed}, {1, stance}}};
+    return {{{0, lying().moved(from)},
+             {2.6 / 9, coiled.moved(from)},
+             {4 / 9.0, sprung.moved(from)},
+             {5.2 / 9, arched.moved(from * 0.5)},
+             {7 / 9.0, landed},
+             {1, stance}}};
 }
 
 /// Stiff as a statue from the heels up, `degrees` back from standing, with the arms crossed on the chest.
@@ -195,14 +201,17 @@ Fall tumble(const Pose& stance) {
             .feet({hip + Vec2{-30, -112}, 70}, {hip + Vec2{44, -108}, 40})
             .spun(-degrees);
     };
-    // It rolls back over the shoulders as far as the legs will go, and rocks down on to the back.
-    const Pose onTheShoulders = flung({0, 96}, 100).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
+    // It rolls back over the shoulders as far as the legs will go, and rocks down on to the back, a little ahead of
+    // where a sprawl lies so that the spring up keeps to the frame.
+    constexpr Vec2 WHERE_IT_LIES{8, 0};
+    const Pose onTheShoulders = flung({6, 96}, 100).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
     return {byFrames(landingOnTheBack({{1, reeling(stance)},
                                        {2, flung({2, 146}, 26)},
                                        {3, flung({6, 150}, 52)},
                                        {4, flung({6, 136}, 76).arms({10, 40, Open}, {30, 60, Open})},
-                                       {5, onTheShoulders}})),
-            kipUp(stance)};
+                                       {5, onTheShoulders}},
+                                      WHERE_IT_LIES)),
+            kipUp(stance, WHERE_IT_LIES)};
 }
 
 Fall collapse(const Pose& stance) {
@@ -252,8 +261,7 @@ Fall sinkOnToTheBack(const Pose& stance) {
                               .arms({-30, 40, Open}, {50, 110, Open})
                               .face(Hurt);
     const Pose onAKnee = kneeling(stance).body({-8, 78}, 18, 40).spine(18, -6).arms({-20, 30, Open}, {30, 80, Open});
-    const Pose sitting =
-        sittingUp().moved(WHERE_IT_LIES).body({-4, 24}, -20, 38).arms({-40, 2, Palm}, {-30, 10, Palm});
+    const Pose sitting = sittingUp().moved(WHERE_IT_LIES).body({-4, 24}, -20, 38).arms({-40, 2, Palm}, {-30, 10, Palm});
     // Propped on hands that are set close behind the hips, so that it keeps to its frame.
     const Pose onTheHands = sitting.body({4, 24}, -36, 34)
                                 .spine(12, -12)
