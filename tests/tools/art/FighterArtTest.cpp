@@ -272,6 +272,21 @@ TEST_P(FighterArt, PlantedFootSlipsLessThanHalfTheBodysTravelWhicheverWayTheFigh
                               << "% of a frame's travel from the hips";
         EXPECT_GT(checked, 0) << name << " never puts a foot on the ground";
     }
+
+    // Frames that both walks show in the same order read either way only if nothing in the legs leads one way: the
+    // feet are mirror images of each other about the hips, level with each other and as far to either side.
+    constexpr double MOST_ASKEW = 12;
+    if (animationOf(GetParam(), "WALK2").sequence.frames != animationOf(GetParam(), "WALK1").sequence.frames)
+        return;
+    for (int index = 0; index < std::ssize(walk.frames()); ++index) {
+        const Skeleton& skeleton = skeletons[index];
+        const Vec2 hips = hipsOf(skeleton);
+        const Vec2 near = skeleton.nearLeg.end(BALL_OF_FOOT) - hips;
+        const Vec2 far = skeleton.farLeg.end(BALL_OF_FOOT) - hips;
+        const double askew = std::max(std::abs(near.x + far.x), std::abs(near.y - far.y));
+        EXPECT_LE(askew, MOST_ASKEW) << "sheet frame " << walk.frames()[index] << ": the feet lie " << askew
+                                     << " units out of step with each other";
+    }
 }
 
 TEST_P(FighterArt, KnockOutFallsAwayFromTheBlow) {
