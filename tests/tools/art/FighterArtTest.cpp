@@ -1,5 +1,6 @@
 #include "code/sheets/SelectSheet.h"
 #include "tools/art/Catalogue.h"
+#include "tools/art/fighters/FighterJobs.h"
 #include "tools/art/fighters/FighterPainter.h"
 #include "tools/art/fighters/HitBoxes.h"
 #include "tools/art/fighters/cast/Character.h"
@@ -427,36 +428,10 @@ TEST_P(FighterArt, FlinchPunchAndKickFitTheirFramesWithoutMovingTheFeet) {
     }
 }
 
-/// A frame of a fighter's sheets with the moment that it shows. A frame that several animations show is painted for the
-/// first of them.
-struct PaintedMoment {
-    const FighterAnimation* animation;
-    int frame;
-    Moment moment;
-};
-
-std::vector<PaintedMoment> paintedMoments(FighterId id) {
-    std::vector<PaintedMoment> moments;
-    for (const FighterAnimation& animation : zorvane::fighterFigure(id).animations) {
-        const auto motion = repertoireOf(id).find(animation.sequence.name);
-        if (motion == repertoireOf(id).end())
-            continue;
-        const Performance performance(id, animation, motion->second);
-        for (int index = 0; index < std::ssize(performance.frames()); ++index) {
-            const int frame = performance.frames()[index];
-            if (std::ranges::none_of(moments, [&](const PaintedMoment& painted) {
-                    return painted.animation->layout == animation.layout && painted.frame == frame;
-                }))
-                moments.push_back({&animation, frame, performance.moment(index)});
-        }
-    }
-    return moments;
-}
-
 /// The moment that a frame of an animation shows, whichever animation it is painted for.
-const Moment& momentOf(const std::vector<PaintedMoment>& moments, const FighterAnimation& animation, int frame) {
+const Moment& momentOf(const std::vector<FrameMoment>& moments, const FighterAnimation& animation, int frame) {
     return std::ranges::find_if(moments,
-                                [&](const PaintedMoment& painted) {
+                                [&](const FrameMoment& painted) {
                                     return painted.animation->layout == animation.layout && painted.frame == frame;
                                 })
         ->moment;
@@ -488,7 +463,7 @@ TEST_P(FighterArt, EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedWhereItRe
     // Pixels of the frame. The soles, or a body that lies, may press their ink into the lowest rows of a frame that
     // ends at the fighter's position, and lift the figure by as much on every such frame.
     constexpr Vec2 UNMOVED{1, 3};
-    for (const PaintedMoment& painted : paintedMoments(GetParam())) {
+    for (const FrameMoment& painted : frameMomentsOf(GetParam())) {
         const FrameSpace space = frameSpace(GetParam(), *painted.animation->layout, painted.frame);
         const Fitting fitting =
             fittingOf(GetParam(), painted.moment, space, painted.animation->layout->frame(painted.frame));
@@ -522,7 +497,7 @@ TEST_P(FighterArt, NoPartOfTheFigureSinksBelowTheGround) {
     const Performance stance(GetParam(), animationOf(GetParam(), "STANCE"), repertoireOf(GetParam()).at("STANCE"));
     // The ink round the soles of a fighter who stands.
     const double soles = depth(stance.moment(0));
-    for (const PaintedMoment& painted : paintedMoments(GetParam())) {
+    for (const FrameMoment& painted : frameMomentsOf(GetParam())) {
         const double below = depth(painted.moment);
         EXPECT_LE(below, soles + MOST_BELOW_THE_SOLES)
             << painted.animation->sequence.name << ", sheet frame " << painted.frame << " reaches " << below - soles
@@ -546,7 +521,7 @@ TEST_P(FighterArt, WhatTheFighterHoldsAndWhatTrailsFromTheHeadStaysInSightThroug
     constexpr double LEAST_SHARE = 0.15;
     // Less than this is no more than a trim.
     constexpr int LEAST_PIXELS = 120;
-    const std::vector<PaintedMoment> moments = paintedMoments(GetParam());
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
     for (const char* name : {"KO", "GETUP"}) {
         const FighterAnimation& animation = animationOf(GetParam(), name);
         const std::vector<int>& frames = animation.sequence.frames;
@@ -575,7 +550,7 @@ TEST_P(FighterArt, ClothDrapesOverTheGroundInsteadOfStandingOnIt) {
     constexpr double HIGH = 28;
     // A hanging edge, or a fold, is no broader than a forearm.
     constexpr double MOST_BREADTH = 24;
-    const std::vector<PaintedMoment> moments = paintedMoments(GetParam());
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
     for (const char* name : {"KO", "GETUP"}) {
         const FighterAnimation& animation = animationOf(GetParam(), name);
         for (const int frame : animation.sequence.frames) {
@@ -611,7 +586,7 @@ TEST_P(FighterArt, ClothDrapesOverTheGroundInsteadOfStandingOnIt) {
 }
 
 TEST_P(FighterArt, DustRisesOnlyOnceTheBodyMeetsTheGround) {
-    const std::vector<PaintedMoment> moments = paintedMoments(GetParam());
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
     for (const char* name : {"KO", "GETUP"}) {
         const FighterAnimation& animation = animationOf(GetParam(), name);
         for (const int frame : animation.sequence.frames) {

@@ -164,7 +164,12 @@ Moment Performance::moment(int index) const {
     constexpr int SWING_STEPS = 8;
     const double time = timeAt(index);
     const Air air{driftAt(index), 1.0 * index / std::ssize(_mFrames), roomAt(index)};
-    Moment moment{.pose = keptInFrame(_mId, _mMotion.at(time), air), .air = air, .speed = _mMotion.speed};
+    // A blow that lands is aimed at the end of its box, and is left where it is aimed.
+    const bool striking = std::ranges::any_of(
+        _mStrikes, [&](const Strike& strike) { return index >= strike.first && index <= strike.last; });
+    Moment moment{.pose = striking ? _mMotion.at(time) : keptInFrame(_mId, _mMotion.at(time), air),
+                  .air = air,
+                  .speed = _mMotion.speed};
     if (!_mStrikes.empty())
         moment.striker = strikerAt(time, 0);
     for (std::size_t blow = 0; blow < _mStrikes.size(); ++blow) {

@@ -268,20 +268,16 @@ Fall sinkOnToTheBack(const Pose& stance) {
                                 .arms({-44, -20, Palm}, {-36, -12, Palm})
                                 .feet({{116, 22}, -35}, {{90, 0}});
     // It rocks back like a rocker: the back goes down, the legs swing up and roll the hips off the ground.
-    const Pose rocking = lying()
-                             .body({16, 46}, -70, 30)
+    const Pose flat = lying().spine(0, CHIN_UP).moved(WHERE_IT_LIES);
+    const auto placed = [&](Vec2 place) { return place + WHERE_IT_LIES; };
+    const Pose rocking = flat.body(placed({16, 46}), -70, 30)
                              .spine(8, -30)
                              .arms({40, 84, Open}, {64, 104, Open})
-                             .feet({{106, 112}, -30}, {{86, 96}, -12})
-                             .moved(WHERE_IT_LIES);
+                             .feet({placed({106, 112}), -30}, {placed({86, 96}), -12});
     // The back meets the ground and the legs come down. Played backwards this is the push that raises the dust.
-    const Pose backDown = lying()
-                              .body({22, 26}, -90, 28)
-                              .spine(4, CHIN_UP)
+    const Pose backDown = flat.body(placed({22, 26}), -90, 28)
                               .arms({70, 110, Open}, {96, 130, Open})
-                              .feet({{138, 40}, -40}, {{112, 26}, -14})
-                              .moved(WHERE_IT_LIES);
-    const Pose flat = lying().spine(0, CHIN_UP).moved(WHERE_IT_LIES);
+                              .feet({placed({138, 40}), -40}, {placed({112, 26}), -14});
     constexpr double SPREAD = 0.5;
     return {byFrames({{1, blend(stance, reeling(stance), 0.3).face(Fierce)},
                       {2, blend(stance, reeling(stance), 0.7).face(Hurt)},
