@@ -60,7 +60,9 @@ Placement headOf(const Build& build, const Pose& pose, const Trunk& trunk) {
 Limb armOf(const Build& build, const Pose& pose, const Trunk& trunk, bool near) {
     const ArmPose& arm = near ? pose.nearArm : pose.farArm;
     const Vec2 shoulder = trunk.joint(SHOULDER_LEVEL, (near ? 1 : -1) * SHOULDER_ASIDE * build.chest);
-    const double thickness = JOINT_RADIUS * build.armGirth;
+    // Bracers and cuffs stand off the arm, and an arm that lies on the ground keeps them out of it.
+    constexpr double WORN = 5;
+    const double thickness = JOINT_RADIUS * build.armGirth + WORN;
     const Vec2 elbow = aboveGround(shoulder, polar(UPPER_ARM * build.arms, 90 - arm.upper + pose.spin), thickness);
     const Vec2 wrist = aboveGround(elbow, polar(FOREARM * build.arms, 90 - arm.fore + pose.spin), thickness);
     const double bend = arm.grip == Grip::Palm ? PALM_BEND : 0;
