@@ -1,5 +1,6 @@
 #include "code/sheets/SelectSheet.h"
 #include "tools/art/Catalogue.h"
+#include "tools/art/fighters/FighterJobs.h"
 #include "tools/art/fighters/FighterPainter.h"
 #include "tools/art/fighters/HitBoxes.h"
 #include "tools/art/fighters/cast/Character.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -271,6 +273,21 @@ TEST_P(FighterArt, PlantedFootSlipsLessThanHalfTheBodysTravelWhicheverWayTheFigh
                               << "% of a frame's travel from the hips";
         EXPECT_GT(checked, 0) << name << " never puts a foot on the ground";
     }
+
+    // Frames that both walks show in the same order read either way only if nothing in the legs leads one way: the
+    // feet are mirror images of each other about the hips, level with each other and as far to either side.
+    constexpr double MOST_ASKEW = 12;
+    if (animationOf(GetParam(), "WALK2").sequence.frames != animationOf(GetParam(), "WALK1").sequence.frames)
+        return;
+    for (int index = 0; index < std::ssize(walk.frames()); ++index) {
+        const Skeleton& skeleton = skeletons[index];
+        const Vec2 hips = hipsOf(skeleton);
+        const Vec2 near = skeleton.nearLeg.end(BALL_OF_FOOT) - hips;
+        const Vec2 far = skeleton.farLeg.end(BALL_OF_FOOT) - hips;
+        const double askew = std::max(std::abs(near.x + far.x), std::abs(near.y - far.y));
+        EXPECT_LE(askew, MOST_ASKEW) << "sheet frame " << walk.frames()[index] << ": the feet lie " << askew
+                                     << " units out of step with each other";
+    }
 }
 
 TEST_P(FighterArt, KnockOutFallsAwayFromTheBlow) {
@@ -407,6 +424,180 @@ TEST_P(FighterArt, FlinchPunchAndKickFitTheirFramesWithoutMovingTheFeet) {
                 << name << ' ' << index;
             EXPECT_LT((drawn.xMax - SKETCH.origin.x) / SKETCH.scale, moment.air.room.xMax + UNNOTICED)
                 << name << ' ' << index;
+        }
+    }
+}
+
+/// The moment that a frame of an animation shows, whichever animation it is painted for.
+const Moment& momentOf(const std::vector<FrameMoment>& moments, const FighterAnimation& animation, int frame) {
+    return std::ranges::find_if(moments,
+                                [&](const FrameMoment& painted) {
+                                    return painted.animation->layout == animation.layout && painted.frame == frame;
+                                })
+        ->moment;
+}
+
+/// How high above the ground the lowest place of the trunk or the head is.
+double bodyClearance(const Skeleton& skeleton) {
+    constexpr double CROWN = 26;
+    double lowest = skeleton.head.origin.y + CROWN * skeleton.head.scale;
+    for (double level = 0; level <= 105; level += 15)
+        for (double bearing = FIRST_BEARING; bearing <= LAST_BEARING; bearing += 30)
+            lowest = std::max(lowest, skeleton.trunk.at(bearing, level).y);
+    return -lowest;
+}
+
+/// The trunk or the head is this near the ground when it lies on it.
+constexpr double TOUCHING = 12;
+
+bool restsOnTheGround(FighterId id, const Moment& moment) {
+    const Skeleton skeleton(characterOf(id).looks().build, moment.pose, moment.air);
+    return bodyClearance(skeleton) <= TOUCHING ||
+           std::ranges::any_of(std::array{&skeleton.nearLeg, &skeleton.farLeg},
+                               [](const Limb* leg) { return leg->end(BALL_OF_FOOT).y > -1.5; });
+}
+
+// Squeezed, a figure would change its size from frame to frame, and moved, it would slide over the ground.
+TEST_P(FighterArt, EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedWhereItRestsOnTheGround) {
+    constexpr double UNSQUEEZED = 0.998;
+    // Pixels of the frame. The soles, or a body that lies, may press their ink into the lowest rows of a frame that
+    // ends at the fighter's position, and lift the figure by as much on every such frame.
+    constexpr Vec2 UNMOVED{1, 3};
+    for (const FrameMoment& painted : frameMomentsOf(GetParam())) {
+        const FrameSpace space = frameSpace(GetParam(), *painted.animation->layout, painted.frame);
+        const Fitting fitting =
+            fittingOf(GetParam(), painted.moment, space, painted.animation->layout->frame(painted.frame));
+        const std::string where = painted.animation->sequence.name + ", sheet frame " + std::to_string(painted.frame);
+        EXPECT_GE(std::min(fitting.squeeze.x, fitting.squeeze.y), UNSQUEEZED)
+            << where << " is squeezed to " << 100 * std::min(fitting.squeeze.x, fitting.squeeze.y) << "%";
+        if (restsOnTheGround(GetParam(), painted.moment)) {
+            EXPECT_TRUE(std::abs(fitting.shift.x) <= UNMOVED.x && std::abs(fitting.shift.y) <= UNMOVED.y)
+                << where << " is moved " << fitting.shift.x / space.toPixels.scale << " by "
+                << fitting.shift.y / space.toPixels.scale << " units";
+        }
+    }
+}
+
+/// The figure alone at half its size, with the ground under its middle at `GROUND`.
+constexpr Vec2 SKETCH_SIZE{480, 400};
+constexpr Placement SKETCH{.origin = {240, 320}, .scale = 0.5};
+
+Canvas sketchOf(FighterId id, const Moment& moment, std::optional<Dressing> bare = {}) {
+    Canvas sketch(static_cast<int>(SKETCH_SIZE.x), static_cast<int>(SKETCH_SIZE.y));
+    sketch.placed(SKETCH, [&] { paintFighter(sketch, id, moment.pose, moment.air, bare); });
+    return sketch;
+}
+
+TEST_P(FighterArt, NoPartOfTheFigureSinksBelowTheGround) {
+    // The rounding of the sketch to its pixels, and the ink of an outline pressed on the ground.
+    constexpr double MOST_BELOW_THE_SOLES = 4;
+    const auto depth = [&](const Moment& moment) {
+        return (paintedBounds(sketchOf(GetParam(), moment)).yMax - SKETCH.origin.y) / SKETCH.scale;
+    };
+    const Performance stance(GetParam(), animationOf(GetParam(), "STANCE"), repertoireOf(GetParam()).at("STANCE"));
+    // The ink round the soles of a fighter who stands.
+    const double soles = depth(stance.moment(0));
+    for (const FrameMoment& painted : frameMomentsOf(GetParam())) {
+        const double below = depth(painted.moment);
+        EXPECT_LE(below, soles + MOST_BELOW_THE_SOLES)
+            << painted.animation->sequence.name << ", sheet frame " << painted.frame << " reaches " << below - soles
+            << " units further into the ground than the soles";
+    }
+}
+
+/// How many pixels of the sketch show what is worn on one part of the body.
+int inSight(FighterId id, const Moment& moment, Dressing dressing) {
+    const Canvas dressed = sketchOf(id, moment);
+    const Canvas bare = sketchOf(id, moment, dressing);
+    return static_cast<int>(
+        std::ranges::count_if(std::views::iota(std::size_t{0}, dressed.pixels().size()),
+                              [&](std::size_t pixel) { return dressed.pixels()[pixel] != bare.pixels()[pixel]; }));
+}
+
+// What a fighter holds, and what trails from the head, may turn and be half hidden as the body rolls, but it neither
+// drops out of sight nor crumples.
+TEST_P(FighterArt, WhatTheFighterHoldsAndWhatTrailsFromTheHeadStaysInSightThroughTheFallAndTheRise) {
+    // A share of what shows in the stance that the move leaves or reaches.
+    constexpr double LEAST_SHARE = 0.15;
+    // Less than this is no more than a trim.
+    constexpr int LEAST_PIXELS = 120;
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
+    for (const char* name : {"KO", "GETUP"}) {
+        const FighterAnimation& animation = animationOf(GetParam(), name);
+        const std::vector<int>& frames = animation.sequence.frames;
+        for (const auto& [dressing, what] : {std::pair{Dressing::Hair, "what trails from the head"},
+                                             {Dressing::FarHand, "what the far hand holds"},
+                                             {Dressing::NearHand, "what the near hand holds"}}) {
+            const auto shown = [&](int frame) {
+                return inSight(GetParam(), momentOf(moments, animation, frame), dressing);
+            };
+            const int standing = std::max(shown(frames.front()), shown(frames.back()));
+            if (standing < LEAST_PIXELS)
+                continue;
+            for (const int frame : frames)
+                EXPECT_GE(shown(frame), LEAST_SHARE * standing)
+                    << name << ", sheet frame " << frame << ": " << what << " shows " << shown(frame) << " pixels of "
+                    << standing;
+        }
+    }
+}
+
+// A cape or a robe that meets the ground lies along it, or folds under the body, and is seen on its edge where the back
+// is turned to the ground. It never stands between the body and the ground like a column that props it up.
+TEST_P(FighterArt, ClothDrapesOverTheGroundInsteadOfStandingOnIt) {
+    // Between these heights above the ground, in content units, cloth that fills the whole span stands on the ground.
+    constexpr double LOW = 4;
+    constexpr double HIGH = 28;
+    // A hanging edge, or a fold, is no broader than a forearm.
+    constexpr double MOST_BREADTH = 24;
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
+    for (const char* name : {"KO", "GETUP"}) {
+        const FighterAnimation& animation = animationOf(GetParam(), name);
+        for (const int frame : animation.sequence.frames) {
+            const Moment& moment = momentOf(moments, animation, frame);
+            // The robe of a body that is still upright hangs to the ground like a curtain.
+            constexpr double UPRIGHT = 45;
+            if (std::abs(Skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air).trunk.leanAt(90)) <
+                UPRIGHT)
+                continue;
+            const Canvas dressed = sketchOf(GetParam(), moment);
+            std::vector<Canvas> undressed;
+            for (const Dressing cloth : {Dressing::Back, Dressing::Hips})
+                undressed.push_back(sketchOf(GetParam(), moment, cloth));
+            // Painted by the cloth alone, with nothing of the body behind it.
+            const auto clothAlone = [&](int x, int y) {
+                return dressed.alphaAt(x, y) == 0xff &&
+                       std::ranges::any_of(undressed, [&](const Canvas& bare) { return bare.alphaAt(x, y) == 0; });
+            };
+            const auto row = [&](double height) { return static_cast<int>(SKETCH.origin.y - height * SKETCH.scale); };
+            int run = 0;
+            int broadest = 0;
+            for (int x = 0; x < dressed.width(); ++x) {
+                bool standing = true;
+                for (int y = row(HIGH); y <= row(LOW) && standing; ++y)
+                    standing = clothAlone(x, y);
+                run = standing ? run + 1 : 0;
+                broadest = std::max(broadest, run);
+            }
+            EXPECT_LE(broadest / SKETCH.scale, MOST_BREADTH) << name << ", sheet frame " << frame << ": cloth stands "
+                                                             << broadest / SKETCH.scale << " units broad on the ground";
+        }
+    }
+}
+
+TEST_P(FighterArt, DustRisesOnlyOnceTheBodyMeetsTheGround) {
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
+    for (const char* name : {"KO", "GETUP"}) {
+        const FighterAnimation& animation = animationOf(GetParam(), name);
+        for (const int frame : animation.sequence.frames) {
+            const Moment& moment = momentOf(moments, animation, frame);
+            if (moment.pose.dust == 0)
+                continue;
+            const double clearance =
+                bodyClearance(Skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air));
+            EXPECT_LE(clearance, TOUCHING) << name << ", sheet frame " << frame << ": the dust rises with the body "
+                                           << clearance << " units above the ground";
+            break;
         }
     }
 }

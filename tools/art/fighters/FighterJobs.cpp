@@ -45,8 +45,8 @@ void addSelectJobs(Jobs& jobs, FighterId id) {
 
 } // namespace
 
-Jobs jobsOf(FighterId id) {
-    Jobs jobs;
+std::vector<FrameMoment> frameMomentsOf(FighterId id) {
+    std::vector<FrameMoment> moments;
     std::set<std::pair<const platform::SheetLayout*, int>> painted;
     for (const zorvane::FighterAnimation& animation : zorvane::fighterFigure(id).animations) {
         const auto motion = repertoireOf(id).find(animation.sequence.name);
@@ -55,12 +55,21 @@ Jobs jobsOf(FighterId id) {
         const Performance performance(id, animation, motion->second);
         for (int index = 0; index < std::ssize(performance.frames()); ++index) {
             const int frame = performance.frames()[index];
-            if (!painted.emplace(animation.layout, frame).second)
-                continue;
-            jobs.push_back({animation.layout, frame,
-                            [id, moment = performance.moment(index), space = frameSpace(id, *animation.layout, frame)](
-                                Canvas& canvas) { paintMoment(canvas, id, moment, space); }});
+            if (painted.emplace(animation.layout, frame).second)
+                moments.push_back({&animation, frame, performance.moment(index)});
         }
+    }
+    return moments;
+}
+
+Jobs jobsOf(FighterId id) {
+    Jobs jobs;
+    for (const FrameMoment& shown : frameMomentsOf(id)) {
+        const platform::SheetLayout& layout = *shown.animation->layout;
+        jobs.push_back({&layout, shown.frame,
+                        [id, moment = shown.moment, space = frameSpace(id, layout, shown.frame)](Canvas& canvas) {
+                            paintMoment(canvas, id, moment, space);
+                        }});
     }
     return jobs;
 }

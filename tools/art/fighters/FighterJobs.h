@@ -1,7 +1,8 @@
 // The fighters' own frames on their sheets, and the select sheet. The super moves' effects are painted elsewhere.
 #pragma once
 
-#include "code/sheets/World.h"
+#include "code/sheets/FighterFigure.h"
+#include "tools/art/fighters/Performance.h"
 #include "tools/art/paint/Jobs.h"
 
 namespace art {
@@ -9,6 +10,16 @@ namespace art {
 void addFighterJobs(Jobs& jobs);
 
 namespace fighters {
+
+/// A frame of a fighter's sheets and the moment that it shows. A frame that several animations show is painted for the
+/// first of them.
+struct FrameMoment {
+    const zorvane::FighterAnimation* animation;
+    int frame;
+    Moment moment;
+};
+
+std::vector<FrameMoment> frameMomentsOf(zorvane::FighterId id);
 
 Jobs jobsOf(zorvane::FighterId id);
 

@@ -1,7 +1,6 @@
 #include "tools/art/fighters/FighterPainter.h"
 
 #include "tools/art/fighters/Flourishes.h"
-#include "tools/art/fighters/cast/Character.h"
 
 #include <stdexcept>
 
@@ -45,22 +44,43 @@ void sharpen(Canvas& canvas) {
     cairo_surface_mark_dirty(cairo_get_target(canvas.context()));
 }
 
-void paintFitted(Canvas& canvas, zorvane::FighterId id, const Moment& moment, const FrameSpace& space) {
-    constexpr Vec2 CORNER{OVERHANG, OVERHANG};
-    Canvas draft(canvas.width() + 2 * OVERHANG, canvas.height() + 2 * OVERHANG);
-    draft.placed({CORNER},
-                 [&] { draft.placed(space.toPixels, [&] { paintFighter(draft, id, moment.pose, moment.air); }); });
+/// The figure painted with room to stray round the frame, and where it lies on that canvas.
+struct Draft {
+    Canvas canvas;
+    Bounds drawn;
+};
 
-    const Bounds drawn = paintedBounds(draft);
-    if (std::min({drawn.xMin, drawn.yMin, draft.width() - drawn.xMax, draft.height() - drawn.yMax}) <= 0)
+Draft drafted(zorvane::FighterId id, const Moment& moment, const FrameSpace& space, int width, int height) {
+    constexpr Vec2 CORNER{OVERHANG, OVERHANG};
+    Draft draft{Canvas(width + 2 * OVERHANG, height + 2 * OVERHANG), {}};
+    Canvas& canvas = draft.canvas;
+    canvas.placed({CORNER},
+                  [&] { canvas.placed(space.toPixels, [&] { paintFighter(canvas, id, moment.pose, moment.air); }); });
+    draft.drawn = paintedBounds(canvas);
+    const Bounds& drawn = draft.drawn;
+    if (std::min({drawn.xMin, drawn.yMin, canvas.width() - drawn.xMax, canvas.height() - drawn.yMax}) <= 0)
         throw std::runtime_error(zorvane::fighterFigure(id).keyFrameKey +
                                  " has a pose that lies far outside its frame");
+    return draft;
+}
+
+struct Fits {
+    Fit across;
+    Fit down;
+};
+
+Fits fitsOf(const Bounds& drawn, const FrameSpace& space) {
     const Bounds& free = space.free;
-    const Fit across = fitted(drawn.xMin - OVERHANG, drawn.xMax - OVERHANG, free.xMin, free.xMax);
-    const Fit down = fitted(drawn.yMin - OVERHANG, drawn.yMax - OVERHANG, free.yMin, free.yMax);
-    canvas.clipped(boxOf(free), [&] {
+    return {fitted(drawn.xMin - OVERHANG, drawn.xMax - OVERHANG, free.xMin, free.xMax),
+            fitted(drawn.yMin - OVERHANG, drawn.yMax - OVERHANG, free.yMin, free.yMax)};
+}
+
+void paintFitted(Canvas& canvas, zorvane::FighterId id, const Moment& moment, const FrameSpace& space) {
+    const Draft draft = drafted(id, moment, space, canvas.width(), canvas.height());
+    const auto [across, down] = fitsOf(draft.drawn, space);
+    canvas.clipped(boxOf(space.free), [&] {
         canvas.stretched({across.start, down.start}, {across.scale, down.scale}, [&] {
-            canvas.draw(draft, {-drawn.xMin, -drawn.yMin});
+            canvas.draw(draft.canvas, {-draft.drawn.xMin, -draft.drawn.yMin});
         });
     });
 }
@@ -75,11 +95,12 @@ void fadeAtEdge(Canvas& canvas, const Bounds& area) {
 
 } // namespace
 
-void paintFighter(Canvas& canvas, zorvane::FighterId id, const Pose& pose, const Air& air) {
+void paintFighter(Canvas& canvas, zorvane::FighterId id, const Pose& pose, const Air& air,
+                  std::optional<Dressing> bare) {
     const Character& character = characterOf(id);
     const Skeleton skeleton(character.looks().build, pose, air);
     const Placement pivot{.origin = {2 * skeleton.trunk.joint(0, 0).x, 0}, .mirrored = true};
-    canvas.placed(pose.facingAway ? pivot : Placement{}, [&] { character.paint(canvas, skeleton); });
+    canvas.placed(pose.facingAway ? pivot : Placement{}, [&] { character.paint(canvas, skeleton, bare); });
 }
 
 void paintMoment(Canvas& canvas, zorvane::FighterId id, const Moment& moment, const FrameSpace& space) {
@@ -97,6 +118,15 @@ void paintMoment(Canvas& canvas, zorvane::FighterId id, const Moment& moment, co
         canvas.placed(space.toPixels, [&] { paintFlourishesInFront(canvas, moment, accent); });
         fadeAtEdge(canvas, space.free);
     });
+}
+
+Fitting fittingOf(zorvane::FighterId id, const Moment& moment, const FrameSpace& space,
+                  const platform::FrameRect& rect) {
+    const Draft draft = drafted(id, moment, space, rect.width, rect.height);
+    const auto [across, down] = fitsOf(draft.drawn, space);
+    return {.shift =
+                Vec2{across.start, down.start} - Vec2{draft.drawn.xMin, draft.drawn.yMin} + Vec2{OVERHANG, OVERHANG},
+            .squeeze = {across.scale, down.scale}};
 }
 
 Bounds paintedBounds(const Canvas& canvas) {

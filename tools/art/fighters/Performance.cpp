@@ -1,5 +1,6 @@
 #include "tools/art/fighters/Performance.h"
 
+#include "tools/art/fighters/FighterPainter.h"
 #include "tools/art/fighters/FrameSpace.h"
 #include "tools/art/fighters/HitBoxes.h"
 #include "tools/art/fighters/cast/Character.h"
@@ -100,6 +101,54 @@ Pose aimed(Pose pose, const Build& build, Striker striker, Vec2 target) {
     return pose;
 }
 
+/// Where the figure is painted, in its own measures.
+Bounds drawnBounds(zorvane::FighterId id, const Pose& pose, const Air& air) {
+    constexpr Vec2 SIZE{900, 640};
+    constexpr Placement SKETCH{.origin = {SIZE.x / 2, SIZE.y * 0.8}, .scale = 0.5};
+    Canvas sketch(static_cast<int>(SIZE.x), static_cast<int>(SIZE.y));
+    sketch.placed(SKETCH, [&] { paintFighter(sketch, id, pose, air); });
+    const Bounds drawn = paintedBounds(sketch);
+    const auto measured = [&](double pixels, double origin) { return (pixels - origin) / SKETCH.scale; };
+    return {measured(drawn.xMin, SKETCH.origin.x), measured(drawn.yMin, SKETCH.origin.y),
+            measured(drawn.xMax, SKETCH.origin.x), measured(drawn.yMax, SKETCH.origin.y)};
+}
+
+/// A fighter that would not fit its frame is posed again so that it does. Standing, it bends its knees if it is too
+/// tall, and if it reaches too far to one side it leans its body over its feet and draws in a foot that still reaches
+/// out. In the air, it tucks its feet up if it is too tall. A body that sits or lies is left to its motion.
+Pose keptInFrame(zorvane::FighterId id, Pose pose, const Air& air) {
+    constexpr int PASSES = 4;
+    // The sketch rounds to half a unit, and the frame to its own pixels.
+    constexpr double MARGIN = 3;
+    constexpr double LYING = 60; // The hips of a body that sits or lies are lower than this.
+    const Bounds& room = air.room;
+    // A body that is turned over has its feet anywhere but under it.
+    constexpr double TURNED_OVER = 20;
+    if (pose.hip.y < LYING || std::abs(pose.spin) > TURNED_OVER)
+        return pose;
+    const bool standing = std::min(pose.nearFoot.ball.y, pose.farFoot.ball.y) <= 0;
+    for (int pass = 0; pass < PASSES; ++pass) {
+        const Bounds drawn = drawnBounds(id, pose, air);
+        const double tooTall = standing ? room.yMin + MARGIN - drawn.yMin : drawn.height() - room.height() + 2 * MARGIN;
+        const double tooFar = standing && !pose.facingAway ? std::max(0.0, drawn.xMax - room.xMax + MARGIN) -
+                                                                 std::max(0.0, room.xMin + MARGIN - drawn.xMin)
+                                                           : 0;
+        if (tooTall <= 0 && tooFar == 0)
+            break;
+        if (tooTall > 0 && standing)
+            pose.hip.y -= tooTall;
+        else if (tooTall > 0)
+            for (FootPose* foot : {&pose.nearFoot, &pose.farFoot})
+                foot->ball.y += tooTall;
+        if (pass > 0)
+            for (FootPose* foot : {&pose.nearFoot, &pose.farFoot})
+                if (foot->ball.y <= 0 && (foot->ball.x - pose.hip.x) * tooFar > 0)
+                    foot->ball.x -= tooFar;
+        pose = lunged(pose, -tooFar, false);
+    }
+    return pose;
+}
+
 } // namespace
 
 Performance::Performance(zorvane::FighterId id, const zorvane::FighterAnimation& animation, const Motion& motion)
@@ -114,8 +163,12 @@ Performance::Performance(zorvane::FighterId id, const zorvane::FighterAnimation&
 Moment Performance::moment(int index) const {
     constexpr int SWING_STEPS = 8;
     const double time = timeAt(index);
-    Moment moment{.pose = _mMotion.at(time),
-                  .air = {driftAt(index), 1.0 * index / std::ssize(_mFrames), roomAt(index)},
+    const Air air{driftAt(index), 1.0 * index / std::ssize(_mFrames), roomAt(index)};
+    // A blow that lands is aimed at the end of its box, and is left where it is aimed.
+    const bool striking = std::ranges::any_of(
+        _mStrikes, [&](const Strike& strike) { return index >= strike.first && index <= strike.last; });
+    Moment moment{.pose = striking ? _mMotion.at(time) : keptInFrame(_mId, _mMotion.at(time), air),
+                  .air = air,
                   .speed = _mMotion.speed};
     if (!_mStrikes.empty())
         moment.striker = strikerAt(time, 0);

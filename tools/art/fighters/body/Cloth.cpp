@@ -150,16 +150,27 @@ Panel strip(const Points& spine, const std::vector<double>& widths) {
     for (std::size_t link = 1; link < spine.size(); ++link)
         reach += length(spine[link] - spine[link - 1]);
     return {{std::ranges::max(widths), reach}, [=](Vec2 share) {
+                // Cloth that lies on the ground is seen from its edge.
+                constexpr double EDGE_ON = 0.35;
+                constexpr Vec2 LYING{-22, -9}; // Between these heights of its spine.
+                const Vec2 middle = along(spine, share.y);
                 const Vec2 direction = unit(along(spine, share.y + 0.12) - along(spine, share.y - 0.12));
-                const double width = along(widths, share.y);
+                const double width = along(widths, share.y) * mix(1, EDGE_ON, smoothStep(LYING.x, LYING.y, middle.y));
                 // The folds of a broad cloth scallop its hem, and its corners hang back.
                 const double scallop = share.y * share.y * width *
                                        (0.045 * std::cos(radians(900 * share.x)) - 0.4 * std::pow(share.x - 0.5, 2));
-                Vec2 point =
-                    along(spine, share.y) + turned(direction, 90) * (width * (share.x - 0.5)) + direction * scallop;
+                Vec2 point = middle + turned(direction, 90) * (width * (share.x - 0.5)) + direction * scallop;
                 point.y = std::min(point.y, 0.0);
                 return point;
             }};
+}
+
+std::vector<double> capeWidths(const Trunk& trunk, std::vector<double> widths) {
+    constexpr double EDGE_ON = 0.3;
+    const double lyingBack = smoothStep(45, 85, -trunk.leanAt(90));
+    for (double& width : widths)
+        width *= mix(1, EDGE_ON, lyingBack);
+    return widths;
 }
 
 Print bars(double width, const std::vector<Colour>& colours) {

@@ -54,6 +54,9 @@ Panel tube(const Bone& bone, double from, double to, const std::vector<double>& 
 Panel skirt(const Skeleton& skeleton, double share, double flare);
 /// Along a spine, with widths at even steps: a ribbon, an apron or a cape.
 Panel strip(const Points& spine, const std::vector<double>& widths);
+/// The widths of a cape that hangs from the back as the viewer sees them: a back that is turned to the ground shows it
+/// on its edge.
+std::vector<double> capeWidths(const Trunk& trunk, std::vector<double> widths);
 
 /// Upright bars of one width, in the colours in turn.
 Print bars(double width, const std::vector<Colour>& colours);

@@ -60,7 +60,9 @@ Placement headOf(const Build& build, const Pose& pose, const Trunk& trunk) {
 Limb armOf(const Build& build, const Pose& pose, const Trunk& trunk, bool near) {
     const ArmPose& arm = near ? pose.nearArm : pose.farArm;
     const Vec2 shoulder = trunk.joint(SHOULDER_LEVEL, (near ? 1 : -1) * SHOULDER_ASIDE * build.chest);
-    const double thickness = JOINT_RADIUS * build.armGirth;
+    // Bracers and cuffs stand off the arm, and an arm that lies on the ground keeps them out of it.
+    constexpr double WORN = 5;
+    const double thickness = JOINT_RADIUS * build.armGirth + WORN;
     const Vec2 elbow = aboveGround(shoulder, polar(UPPER_ARM * build.arms, 90 - arm.upper + pose.spin), thickness);
     const Vec2 wrist = aboveGround(elbow, polar(FOREARM * build.arms, 90 - arm.fore + pose.spin), thickness);
     const double bend = arm.grip == Grip::Palm ? PALM_BEND : 0;
@@ -142,14 +144,32 @@ Points Skeleton::trail(Vec2 root, Vec2 stalk, double lag, double stiffness) cons
     const Vec2 pull = turned(unit(WEIGHT_AND_BREEZE + wind), GALE_FAN * gale * std::cos(radians(180 * lag)));
     const double flutter = 13 + 17 * std::min(1.0, length(wind));
 
+    const double floor = std::min(room.yMax, 0.0) - CLEARANCE;
+    // Once it meets the ground it lies along it, the way that it was going.
+    double lyingTowards = 0;
     Points spine{root};
     Vec2 direction = unit(mix(unit(stalk), pull, gale));
     for (int link = 1; link <= LINKS; ++link) {
         const double share = static_cast<double>(link) / LINKS;
         const double ripple = flutter * share * std::sin(radians(360 * (phase + lag - 0.8 * share)));
-        Vec2 next = spine.back() + turned(direction, ripple) * (length(stalk) / LINKS);
+        const Vec2 last = spine.back();
+        const Vec2 step = turned(direction, ripple) * (length(stalk) / LINKS);
+        Vec2 next = last + step;
+        if (next.y > floor && step.y > 0) {
+            const double lowest = room.xMin + clearance;
+            const double highest = room.xMax - clearance;
+            if (lyingTowards == 0)
+                lyingTowards = std::abs(step.x) > 0.05 * length(step) ? std::copysign(1, step.x)
+                                                                      : std::copysign(1, stalk.x + pull.x);
+            const double above = std::max(0.0, floor - last.y);
+            const double along = std::sqrt(std::max(0.0, dot(step, step) - above * above));
+            // Where the room ends, it folds back under the body.
+            if (const double x = last.x + lyingTowards * along; x < lowest || x > highest)
+                lyingTowards = -lyingTowards;
+            next = Vec2{last.x + lyingTowards * along, std::max(last.y, floor)};
+        }
         next.x = std::clamp(next.x, room.xMin + clearance, room.xMax - clearance);
-        next.y = std::clamp(next.y, room.yMin + CLEARANCE, std::min(room.yMax, 0.0) - CLEARANCE);
+        next.y = std::clamp(next.y, room.yMin + CLEARANCE, floor);
         spine.push_back(next);
         direction = unit(mix(direction, pull, GIVE * (1 - stiffness)));
     }

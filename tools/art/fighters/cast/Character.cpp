@@ -24,33 +24,45 @@ void shadedIfFar(Canvas& canvas, const Limb& limb, const Drawing& drawing) {
 
 } // namespace
 
-void Character::paint(Canvas& canvas, const Skeleton& skeleton) const {
+void Character::paint(Canvas& canvas, const Skeleton& skeleton, std::optional<Dressing> bare) const {
+    using enum Dressing;
+    const auto dressed = [&](Dressing dressing) { return bare != dressing; };
     canvas.outlined(INK, OUTER_INK, [&] {
-        dressBack(canvas, skeleton);
-        paintDressedArm(canvas, skeleton.farArm);
-        dressHair(canvas, skeleton);
-        paintDressedLeg(canvas, skeleton.farLeg);
+        if (dressed(Back))
+            dressBack(canvas, skeleton);
+        paintDressedArm(canvas, skeleton.farArm, dressed(FarArm), dressed(FarHand));
+        if (dressed(Hair))
+            dressHair(canvas, skeleton);
+        paintDressedLeg(canvas, skeleton.farLeg, dressed(FarLeg));
         paintTrunk(canvas, skeleton.trunk, bodyFlesh());
-        dressTrunk(canvas, skeleton);
-        paintDressedLeg(canvas, skeleton.nearLeg);
-        canvas.casting(CAST_SHADOW, SHADOW_FALL, [&] { dressHips(canvas, skeleton); });
-        canvas.casting(CAST_SHADOW, SHADOW_FALL, [&] { paintFace(canvas, skeleton); });
-        canvas.casting(CAST_SHADOW, SHADOW_FALL, [&] { paintDressedArm(canvas, skeleton.nearArm); });
+        if (dressed(Trunk))
+            dressTrunk(canvas, skeleton);
+        paintDressedLeg(canvas, skeleton.nearLeg, dressed(NearLeg));
+        if (dressed(Hips))
+            canvas.casting(CAST_SHADOW, SHADOW_FALL, [&] { dressHips(canvas, skeleton); });
+        if (dressed(Head))
+            canvas.casting(CAST_SHADOW, SHADOW_FALL, [&] { paintFace(canvas, skeleton); });
+        canvas.casting(CAST_SHADOW, SHADOW_FALL,
+                       [&] { paintDressedArm(canvas, skeleton.nearArm, dressed(NearArm), dressed(NearHand)); });
     });
 }
 
-void Character::paintDressedArm(Canvas& canvas, const Limb& arm) const {
+void Character::paintDressedArm(Canvas& canvas, const Limb& arm, bool dressed, bool holding) const {
     shadedIfFar(canvas, arm, [&] {
         paintArm(canvas, arm, bodyFlesh());
         paintHand(canvas, arm, _mLooks.flesh);
-        dressArm(canvas, arm);
+        if (dressed)
+            dressArm(canvas, arm);
+        if (holding)
+            dressHand(canvas, arm);
     });
 }
 
-void Character::paintDressedLeg(Canvas& canvas, const Limb& leg) const {
+void Character::paintDressedLeg(Canvas& canvas, const Limb& leg, bool dressed) const {
     shadedIfFar(canvas, leg, [&] {
         paintLeg(canvas, leg, bodyFlesh());
-        dressLeg(canvas, leg);
+        if (dressed)
+            dressLeg(canvas, leg);
     });
 }
 

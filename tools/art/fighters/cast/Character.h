@@ -7,6 +7,7 @@
 #include "tools/art/fighters/body/Ornaments.h"
 
 #include <memory>
+#include <optional>
 
 namespace art::fighters {
 
@@ -17,14 +18,18 @@ struct Looks {
     Colour accent; ///< Of the trails of its blows, and of its aura.
 };
 
+/// What a character wears and carries on each part of the body, in the order in which the parts are painted. The head's
+/// dressing is the face and all that goes with it.
+enum class Dressing { Back, FarArm, FarHand, Hair, FarLeg, Trunk, NearLeg, Hips, Head, NearArm, NearHand };
+
 class Character {
 public:
     explicit Character(const Looks& looks) : _mLooks(looks) {}
     virtual ~Character() = default;
 
     const Looks& looks() const { return _mLooks; }
-    /// The whole figure, standing on y 0.
-    void paint(Canvas& canvas, const Skeleton& skeleton) const;
+    /// The whole figure, standing on y 0, but for the dressing `bare` if there is one.
+    void paint(Canvas& canvas, const Skeleton& skeleton, std::optional<Dressing> bare = {}) const;
 
 private:
     /// Capes and loose ends.
@@ -32,6 +37,8 @@ private:
     /// Long hair and whatever else trails from the head, behind the body.
     virtual void dressHair(Canvas&, const Skeleton&) const {}
     virtual void dressArm(Canvas& canvas, const Limb& arm) const = 0;
+    /// What the hand holds, over the arm.
+    virtual void dressHand(Canvas&, const Limb&) const {}
     virtual void dressLeg(Canvas& canvas, const Limb& leg) const = 0;
     /// Under the near leg.
     virtual void dressTrunk(Canvas& canvas, const Skeleton& skeleton) const = 0;
@@ -42,8 +49,8 @@ private:
     /// Muscles are not seen through bandages or a suit, so such a body is painted in something other than its skin.
     virtual Flesh bodyFlesh() const { return _mLooks.flesh; }
 
-    void paintDressedArm(Canvas& canvas, const Limb& arm) const;
-    void paintDressedLeg(Canvas& canvas, const Limb& leg) const;
+    void paintDressedArm(Canvas& canvas, const Limb& arm, bool dressed, bool holding) const;
+    void paintDressedLeg(Canvas& canvas, const Limb& leg, bool dressed) const;
     void paintFace(Canvas& canvas, const Skeleton& skeleton) const;
 
     Looks _mLooks;

@@ -36,7 +36,8 @@ private:
     void dressBack(Canvas& canvas, const Skeleton& skeleton) const override {
         const Trunk& trunk = skeleton.trunk;
         paintCloth(canvas,
-                   strip(skeleton.trail(trunk.joint(94, 8), polar(140, 128 + trunk.leanAt(90)), 0.5), {22, 46, 54, 58}),
+                   strip(skeleton.trail(trunk.joint(94, 8), polar(140, 128 + trunk.leanAt(90)), 0.5),
+                         capeWidths(trunk, {22, 46, 54, 58})),
                    CAPE);
     }
 

@@ -35,9 +35,22 @@ private:
     Flesh bodyFlesh() const override { return {JACKET, 0.5}; }
 
     void dressBack(Canvas& canvas, const Skeleton& skeleton) const override {
+        // It stands out beyond the shoulder by this share of its length between the straps.
+        constexpr double REACH = 1.62;
+        constexpr double RADIUS = 4;
+        // Its ink and its rim light stand a little off it.
+        constexpr double CLEAR = RADIUS + 2;
         const Trunk& trunk = skeleton.trunk;
-        const Bone staff{trunk.at(LAST_BEARING, 20, -14), trunk.at(LAST_BEARING, 84, 4)};
-        paintCloth(canvas, tube(staff, 0, 1.62, {4, 4}),
+        const Vec2 lowerStrap = trunk.at(LAST_BEARING, 20, -14);
+        const Vec2 between = trunk.at(LAST_BEARING, 84, 4) - lowerStrap;
+        // A fighter who lies on his back presses it flat along the ground instead of through it.
+        const Vec2 base{lowerStrap.x, std::min(lowerStrap.y, -CLEAR)};
+        Vec2 direction = unit(between);
+        const double deepest = (-CLEAR - base.y) / (REACH * length(between));
+        if (direction.y > deepest)
+            direction = {std::copysign(std::sqrt(1 - deepest * deepest), direction.x), deepest};
+        const Bone staff{base, base + direction * length(between)};
+        paintCloth(canvas, tube(staff, 0, REACH, {RADIUS, RADIUS}),
                    {.ground = LEATHER, .border = {{4, GOLD}, {18, JACKET}, {4, GOLD}}});
     }
 

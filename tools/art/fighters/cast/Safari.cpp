@@ -45,7 +45,8 @@ private:
         leeward.wind.x = mix(skeleton.wind.x, -2.5, smoothStep(1, 3, skeleton.wind.x));
         const Trunk& trunk = skeleton.trunk;
         paintCloth(canvas,
-                   strip(leeward.trail(trunk.joint(92, 4), polar(172, 124 + trunk.leanAt(90)), 0.5), {30, 56, 66, 74}),
+                   strip(leeward.trail(trunk.joint(92, 4), polar(172, 124 + trunk.leanAt(90)), 0.5),
+                         capeWidths(trunk, {30, 56, 66, 74})),
                    SHAMMA);
     }
 

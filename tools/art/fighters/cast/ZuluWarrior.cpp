@@ -12,13 +12,21 @@ const Fabric LEOPARD{.ground = rgb(0xc8963e),
 const Fabric TUFTS{.ground = HIDE, .folds = 4, .fringe = 8};
 const Fabric TAILS{.ground = rgb(0x6a4a30), .print = bars(7, {rgb(0x6a4a30), rgb(0xa88c64), DARK_HIDE}), .fringe = 12};
 
-/// Held nearly upright whatever the wrist does, and laid flat near the ground.
+/// Held nearly upright whatever the wrist does. Near the ground it comes to rest on its rim, leaning back against the
+/// fighter, so that a body lying on its own arm never hides it and it never sinks into the ground.
 void paintShield(Canvas& canvas, const Limb& arm) {
     static const Shape SHIELD = path("M0 -66 C32 -42 32 42 0 66 C-32 42 -32 -42 0 -66 Z");
     static const Shape PATCHES =
         path("M-30 -50 L4 -66 Q14 -40 -2 -30 Q-8 -14 -30 -20 Z M30 4 Q8 6 9 24 Q-6 34 2 52 L30 50 Z");
+    constexpr Vec2 HALF_SIZE{32, 78}; // Its rim, and the stick behind it.
+    constexpr double RESTING_TILT = -24;
+    constexpr double INK = 4;
     const Vec2 grip = arm.end({6, 0});
-    const Placement held{grip, mix(0.45 * (arm.lower.angle() + 25), 84, smoothStep(-100, -50, grip.y))};
+    const double resting = smoothStep(-150, -70, grip.y);
+    const double tilt = mix(0.45 * (arm.lower.angle() + 25), RESTING_TILT, resting);
+    const double reach =
+        HALF_SIZE.y * std::abs(std::cos(radians(tilt))) + 0.6 * HALF_SIZE.x * std::abs(std::sin(radians(tilt)));
+    const Placement held{{grip.x, std::min(grip.y, -reach - INK)}, tilt};
     cel(canvas, roundedBox(-2.4, -78, 2.4, 76, 2).placed(held), LEATHER, solid(0));
     cel(canvas, SHIELD.placed(held), HIDE, solid(7), [&] {
         canvas.fill(PATCHES.placed(held), DARK_HIDE);
@@ -48,16 +56,37 @@ public:
 
 private:
     void dressHair(Canvas& canvas, const Skeleton& skeleton) const override {
+        // A quill is too stiff to crumple where the frame or the ground stops it: it swings up, whole, instead.
+        constexpr double LENGTH = 46;
+        constexpr double STIFFNESS = 0.86;
+        constexpr double SWING_STEP = 15;
+        constexpr double MOST_SWING = 150;
         const Placement& head = skeleton.head;
-        paintFeather(canvas, skeleton.trail(head({2, -24}), polar(46, head.angle + 246), 0, 0.86), 10, rgb(0x8a9ab0),
-                     DARK_HIDE);
+        const Vec2 root = head({2, -24});
+        const double rest = head.angle + 246;
+        const auto reach = [&](const Points& spine) { return length(spine.back() - spine.front()); };
+        Skeleton open = skeleton;
+        open.room = {-1e6, -1e6, 1e6, 1e6};
+        const double free = reach(open.trail(root - Vec2{0, 1e5}, polar(LENGTH, rest), 0, STIFFNESS));
+        // Upwards, which is 270 degrees.
+        const double upwards = std::remainder(270 - rest, 360) < 0 ? -1 : 1;
+        Points quill;
+        for (double swing = 0; swing <= MOST_SWING; swing += SWING_STEP) {
+            quill = skeleton.trail(root, polar(LENGTH, rest + upwards * swing), 0, STIFFNESS);
+            if (reach(quill) > 0.9 * free)
+                break;
+        }
+        paintFeather(canvas, quill, 10, rgb(0x8a9ab0), DARK_HIDE);
     }
 
     void dressArm(Canvas& canvas, const Limb& arm) const override {
         paintCloth(canvas, tube(arm.upper, 0.42, 0.98, {13, 16.5, 17.5}), TUFTS);
         if (arm.near)
             paintBracer(canvas, arm, 0.76, {LEATHER});
-        else
+    }
+
+    void dressHand(Canvas& canvas, const Limb& arm) const override {
+        if (!arm.near)
             paintShield(canvas, arm);
     }
 

@@ -72,8 +72,37 @@ Motion idle(const Pose& stance, const Idling& idling) {
         0);
 }
 
+/// Both feet leave the ground and land together, once a cycle, under the hips: the body travels in the air, and the
+/// feet stay where they land. Nothing in it leans one way or the other, so that it reads as well played either way.
+Motion twoFootedBound(const Pose& stance, const Gait& gait) {
+    // Metres a second squared, and content units a metre for a fighter of about 1.8 m.
+    constexpr double GRAVITY = 9.8 * 300 / 1.8;
+    constexpr double CROUCH = 14; // Of the hips, as the feet land.
+    constexpr double TUCK = 0.45; // The feet come up under the body by this share of its rise.
+    constexpr Vec2 FEET{-10, 12}; // From the hips, near and far, side by side.
+    // One cycle spends all but a frame in the air, and a body thrown for that long rises this far.
+    const double airborne = 0.9 * gait.cycleTime;
+    const double rise = GRAVITY * airborne * airborne / 8;
+    return cycle(
+        [&, rise](double time) {
+            const double flight = std::sin(radians(180 * time));
+            const double height = rise * 4 * time * (1 - time); // Thrown, and falling back.
+            const double arms = gait.armSwing * flight;
+            const auto foot = [&](double along) {
+                return FootPose{{along, height * TUCK * std::pow(flight, 0.6)}, mix(6, 40, flight)};
+            };
+            return stance.body({0, gait.hipHeight - CROUCH * (1 - flight) + height}, stance.lean, stance.turn)
+                .spine(stance.curl, stance.nod)
+                .arms(swung(stance.nearArm, arms, 0.6 * arms), swung(stance.farArm, arms, 0.6 * arms))
+                .feet(foot(FEET.x), foot(FEET.y));
+        },
+        0);
+}
+
 Motion walk(const Pose& stance, const Gait& gait) {
     constexpr double WALKING_SPEED = 0.3;
+    if (gait.backCycleLength < 0)
+        return twoFootedBound(stance, gait);
     constexpr double MIDDLE = 16;
     constexpr double DRAGGED = 3;
     const double forwards = gait.cycleLength;

@@ -16,7 +16,7 @@ struct Idling {
 
 /// The two walks show the same frames. A planted foot goes back at a pace between theirs, so that it slips as little
 /// in one as in the other; where they are too far apart for that, the fighter bounds, and each foot touches the ground
-/// on one frame only.
+/// on one frame only. Where they show them in the same order, it bounds on both feet at once.
 struct Gait {
     /// How far the game carries the fighter during one cycle of "WALK1", over the length of its legs. This and the
     /// following come from the fighter's walking speed and the timing of its walks.
@@ -24,6 +24,7 @@ struct Gait {
     /// The same for "WALK2", which carries it backwards: positive where that shows the frames of "WALK1" the other way
     /// round, and negative where it shows them in the same order.
     double backCycleLength = 0;
+    double cycleTime = 0; ///< Seconds for one cycle of "WALK1".
     /// How far the front foot keeps ahead of the rear one on average. From half the cycle's length on, they never pass.
     double lead = 8;
     double hipHeight = 148;

@@ -113,14 +113,15 @@ Motion getUp(const Pose& stance, Vec2 from = {}) {
              {1, stance}}};
 }
 
-Motion kipUp(const Pose& stance) {
+/// From lying with the hips `from` that much from those of `lying`.
+Motion kipUp(const Pose& stance, Vec2 from = {}) {
     const Pose coiled = lying()
-                            .body({12, 58}, -112, 22)
+                            .body({16, 58}, -112, 22)
                             .spine(40, -34)
-                            .arms({176, 290, Open}, {184, 296, Open})
+                            .arms({140, 250, Open}, {148, 258, Open})
                             .feet({{-4, 150}, -130}, {{10, 160}, -120})
                             .face(Fierce);
-    const Pose sprung = coiled.body({26, 116}, -108, 26)
+    const Pose sprung = coiled.body({44, 116}, -92, 26)
                             .spine(-16, -40)
                             .arms({276, 330, Open}, {270, 326, Open})
                             .feet({{124, 190}, -20}, {{136, 168}, -10});
@@ -129,13 +130,18 @@ Motion kipUp(const Pose& stance) {
                             .arms({130, 160, Open}, {140, 170, Open})
                             .feet({{16, 24}, 44}, {{76, 20}, 30});
     const Pose landed = stance.body({0, 92}, 24, 42).spine(16, 0).arms({44, 84, Open}, {70, 96, Open}).face(Fierce);
-    return {{{0, lying()}, {2.6 / 9, coiled}, {4 / 9.0, sprung}, {5.2 / 9, arched}, {7 / 9.0, landed}, {1, stance}}};
+    return {{{0, lying().moved(from)},
+             {2.6 / 9, coiled.moved(from)},
+             {4 / 9.0, sprung.moved(from)},
+             {5.2 / 9, arched.moved(from * 0.5)},
+             {7 / 9.0, landed},
+             {1, stance}}};
 }
 
 /// Stiff as a statue from the heels up, `degrees` back from standing, with the arms crossed on the chest.
 Pose stifflyTilted(const Pose& stance, double degrees) {
     constexpr double HEELS_TO_HIPS = 152;
-    const Vec2 heels{mix(10, 156, smoothStep(0, 88, degrees)), 0};
+    const Vec2 heels{mix(10, 170, smoothStep(0, 88, degrees)), 0};
     const Vec2 hip = heels + polar(HEELS_TO_HIPS, 90 + degrees) + Vec2{0, degrees / 5};
     return stance.body(hip, -degrees, mix(60, 26, degrees / 88))
         .spine(-4, -0.62 * degrees)
@@ -195,19 +201,22 @@ Fall tumble(const Pose& stance) {
             .feet({hip + Vec2{-30, -112}, 70}, {hip + Vec2{44, -108}, 40})
             .spun(-degrees);
     };
-    // It rolls back over the shoulders as far as the legs will go, and rocks down on to the back.
-    const Pose onTheShoulders = flung({0, 96}, 100).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
+    // It rolls back over the shoulders as far as the legs will go, and rocks down on to the back, a little ahead of
+    // where a sprawl lies so that the spring up keeps to the frame.
+    constexpr Vec2 WHERE_IT_LIES{8, 0};
+    const Pose onTheShoulders = flung({6, 96}, 100).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
     return {byFrames(landingOnTheBack({{1, reeling(stance)},
                                        {2, flung({2, 146}, 26)},
                                        {3, flung({6, 150}, 52)},
                                        {4, flung({6, 136}, 76).arms({10, 40, Open}, {30, 60, Open})},
-                                       {5, onTheShoulders.dusty(0.1)}})),
-            kipUp(stance)};
+                                       {5, onTheShoulders}},
+                                      WHERE_IT_LIES)),
+            kipUp(stance, WHERE_IT_LIES)};
 }
 
 Fall collapse(const Pose& stance) {
     // It sinks where it stands, and lies back from there.
-    constexpr Vec2 WHERE_IT_SITS{-44, 0};
+    constexpr Vec2 WHERE_IT_SITS{-4, 0};
     const Pose folded = winded(stance)
                             .body({-40, 104}, 28, 26)
                             .spine(50, 10)
@@ -217,11 +226,11 @@ Fall collapse(const Pose& stance) {
                                .spine(34, 0)
                                .arms({20, 50, Open}, {40, 80, Open})
                                .feet({{-20, 0}, 24}, {{50, 0}, 10});
-    const Pose sitting = squatting.body({-26, 30}, -30, 32)
+    const Pose sitting = squatting.body({-22, 30}, -30, 32)
                              .spine(24, -12)
                              .arms({-20, 30, Open}, {60, 100, Open})
                              .feet({{60, 10}, -20}, {{96, 0}, -10});
-    const Pose tipping = sitting.body({-22, 26}, -62, 30)
+    const Pose tipping = sitting.body({-11, 26}, -62, 30)
                              .spine(30, -20)
                              .arms({60, 110, Open}, {90, 130, Open})
                              .feet({{90, 30}, -30}, {{110, 20}, -20});
@@ -243,34 +252,44 @@ Fall topple(const Pose& stance) {
 
 Fall sinkOnToTheBack(const Pose& stance) {
     // It goes down behind where it stood.
-    constexpr Vec2 WHERE_IT_LIES{-16, 0};
+    constexpr Vec2 WHERE_IT_LIES{-6, 0};
+    // The headcloth's lappets lie along the ground behind the head, instead of standing in it.
+    constexpr double CHIN_UP = -20;
     const Pose buckling = reeling(stance)
                               .body(stance.hip + Vec2{-10, -34}, 4, 50)
                               .spine(14, -10)
                               .arms({-30, 40, Open}, {50, 110, Open})
                               .face(Hurt);
     const Pose onAKnee = kneeling(stance).body({-8, 78}, 18, 40).spine(18, -6).arms({-20, 30, Open}, {30, 80, Open});
-    const Pose sitting =
-        sittingUp().moved(WHERE_IT_LIES).body({-14, 24}, -20, 38).arms({-40, 2, Palm}, {-30, 10, Palm});
-    const Pose onTheHands = sitting.body({-12, 24}, -58, 32).spine(10, -22).arms({-70, -30, Palm}, {-60, -20, Palm});
-    std::vector<Key> keys = landingOnTheBack({{1, blend(stance, reeling(stance), 0.3).face(Fierce)},
-                                              {2, blend(stance, reeling(stance), 0.7).face(Hurt)},
-                                              {3, buckling},
-                                              {4, onAKnee.face(Hurt)},
-                                              {5, sitting.face(Hurt)},
-                                              {6, onTheHands.face(Hurt)}},
-                                             WHERE_IT_LIES);
-    // Lowered from sitting, the legs stay down as the back meets the ground and rebounds; played backwards, the push
-    // from the ground raises a single puff of dust.
-    constexpr double MEETS_THE_GROUND = 7;
-    for (Key& key : keys) {
-        if (key.at == MEETS_THE_GROUND || key.at == MEETS_THE_GROUND + 1)
-            key.pose = key.pose.arms({70, 110, Open}, {96, 130, Open})
-                           .feet({Vec2{138, 34} + WHERE_IT_LIES, -40}, {Vec2{112, 22} + WHERE_IT_LIES, -14});
-        key.pose = key.pose.dusty(key.at == MEETS_THE_GROUND ? 0.45 : 0);
-    }
-    keys.back().pose = keys.back().pose.face(Out);
-    return {byFrames(std::move(keys)), {}};
+    const Pose sitting = sittingUp().moved(WHERE_IT_LIES).body({-4, 24}, -20, 38).arms({-40, 2, Palm}, {-30, 10, Palm});
+    // Propped on hands that are set close behind the hips, so that it keeps to its frame.
+    const Pose onTheHands = sitting.body({4, 24}, -36, 34)
+                                .spine(12, -12)
+                                .arms({-44, -20, Palm}, {-36, -12, Palm})
+                                .feet({{116, 22}, -35}, {{90, 0}});
+    // It rocks back like a rocker: the back goes down, the legs swing up and roll the hips off the ground.
+    const Pose flat = lying().spine(0, CHIN_UP).moved(WHERE_IT_LIES);
+    const auto placed = [&](Vec2 place) { return place + WHERE_IT_LIES; };
+    const Pose rocking = flat.body(placed({16, 46}), -70, 30)
+                             .spine(8, -30)
+                             .arms({40, 84, Open}, {64, 104, Open})
+                             .feet({placed({106, 112}), -30}, {placed({86, 96}), -12});
+    // The back meets the ground and the legs come down. Played backwards this is the push that raises the dust.
+    const Pose backDown = flat.body(placed({22, 26}), -90, 28)
+                              .arms({70, 110, Open}, {96, 130, Open})
+                              .feet({placed({138, 40}), -40}, {placed({112, 26}), -14});
+    constexpr double SPREAD = 0.5;
+    return {byFrames({{1, blend(stance, reeling(stance), 0.3).face(Fierce)},
+                      {2, blend(stance, reeling(stance), 0.7).face(Hurt)},
+                      {3, buckling},
+                      {4, onAKnee.face(Hurt)},
+                      {5, sitting.face(Hurt)},
+                      {6, onTheHands.face(Hurt)},
+                      {7, rocking.face(Hurt)},
+                      {8, backDown.face(Hurt).dusty(SPREAD)},
+                      {9, blend(backDown, flat, 0.6).face(Hurt)},
+                      {10, flat}}),
+            {}};
 }
 
 } // namespace art::fighters

@@ -39,6 +39,7 @@ Gait paced(zorvane::FighterId id, Gait gait) {
     const platform::SpriteSequence& backwards = sequenceOf("WALK2");
     const double legs = characterOf(id).looks().build.legs;
     gait.cycleLength = figure.walkSpeed * forwards.time / 1000 / legs;
+    gait.cycleTime = forwards.time / 1000;
     gait.backCycleLength =
         (backwards.frames == forwards.frames ? -1 : 1) * figure.walkSpeed * backwards.time / 1000 / legs;
     return gait;
