@@ -5,6 +5,7 @@
 #include "tools/art/fighters/motion/Repertoires.h"
 #include "tools/art/ui/NamePlate.h"
 
+#include <deque>
 #include <set>
 
 namespace art {
@@ -46,19 +47,28 @@ void addSelectJobs(Jobs& jobs, FighterId id) {
 } // namespace
 
 std::vector<FrameMoment> frameMomentsOf(FighterId id) {
+    // A moment may be posed anew to fit its frame, which sketches the figure: they are found on all cores.
+    std::deque<Performance> performances;
+    std::vector<std::pair<const Performance*, int>> shown;
     std::vector<FrameMoment> moments;
     std::set<std::pair<const platform::SheetLayout*, int>> painted;
     for (const zorvane::FighterAnimation& animation : zorvane::fighterFigure(id).animations) {
         const auto motion = repertoireOf(id).find(animation.sequence.name);
         if (motion == repertoireOf(id).end())
             continue;
-        const Performance performance(id, animation, motion->second);
+        const Performance& performance = performances.emplace_back(id, animation, motion->second);
         for (int index = 0; index < std::ssize(performance.frames()); ++index) {
             const int frame = performance.frames()[index];
-            if (painted.emplace(animation.layout, frame).second)
-                moments.push_back({&animation, frame, performance.moment(index)});
+            if (painted.emplace(animation.layout, frame).second) {
+                moments.push_back({&animation, frame, {}});
+                shown.emplace_back(&performance, index);
+            }
         }
     }
+    inParallel(moments.size(), [&](std::size_t moment) {
+        const auto& [performance, index] = shown[moment];
+        moments[moment].moment = performance->moment(index);
+    });
     return moments;
 }
 
