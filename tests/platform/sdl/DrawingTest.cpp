@@ -781,5 +781,35 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingTest, BOTH_PATHS, pathName);
 INSTANTIATE_TEST_SUITE_P(BothPaths, LetterboxTest, BOTH_PATHS, pathName);
 INSTANTIATE_TEST_SUITE_P(BothPaths, FrameEdgeTest, BOTH_PATHS, pathName);
 
+/// A bar that drains frame after frame, as the health bar does while a super move wounds the player: a picture with
+/// three clear columns before its fill, scaled across to a share of its width and a little down, over the dark outline
+/// beside it, at a place between pixels. At every share, in the first frame and in the next, where the picture is
+/// kept, the software renderer puts the fill's edge where OpenGL puts it, and covers no more of the outline.
+TEST(DrainingBarTest, ABarScaledToAShareOfItsWidthLeavesAsMuchOfTheOutlineBesideItAsOpenGl) {
+    const TemporaryFolder folder;
+    constexpr int WIDTH = 164;
+    constexpr int HEIGHT = 43;
+    const SheetLayout bar{folder.path() / "bar.png", WIDTH, HEIGHT, {{0, 0, WIDTH, HEIGHT}}};
+    paintPicture(bar.file, WIDTH, HEIGHT, [](int x, int) { return x < 3 ? 0x00C3E53Cu : 0xFFC3E53Cu; });
+    // In a window of 1136 by 640 a unit is a pixel and the content begins at 88: the fill's corner is at x 277.4.
+    const Vec2 corner{189.4, 49};
+    const PixelBox leftEnd{270, 52, 290, 90};
+    for (int step = 0; step <= 12; ++step) {
+        const double share = 0.55 + step * 0.0375;
+        SCOPED_TRACE(testing::Message() << "at a share of " << share);
+        const BothPaths drawn = drawOnBothPaths(1136, 640, [&](Display& display) {
+            display.stage().add<Rectangle>(Vec2{3000, 3000}).setTint({0.11, 0.06, 0.08});
+            display.stage()
+                .add<Image>(display.loadSheet(bar), 1)
+                .setAnchor(TOP_LEFT)
+                .setScale({share, 1.05})
+                .setPosition(corner);
+        });
+        EXPECT_LT(largestDifference(drawn, leftEnd), SAME_RAMP) << "in the first frame";
+        drawn.software->draw();
+        EXPECT_LT(largestDifference(drawn, leftEnd), SAME_RAMP) << "in the second frame";
+    }
+}
+
 } // namespace
 } // namespace platform
