@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -109,12 +110,15 @@ std::string describe(const std::string& picture, const Comparison& comparison) {
         const Seam& seam = seams[index];
         const char* lines = seam.isBetweenRows ? "rows" : "columns";
         const char* along = seam.isBetweenRows ? "x" : "y";
-        line << " has a seam between " << lines << " " << seam.line << " and " << seam.line + 1 << " along " << along
-             << " " << seam.from << "-" << seam.to - 1 << ", a step of up to " << seam.worstStep
+        line << " has a seam between " << lines << " " << seam.line << " and " << seam.line + seam.span << " along "
+             << along << " " << seam.from << "-" << seam.to - 1 << ", a step of up to " << seam.worstStep
              << " where OpenGL's is " << seam.openglStep << ";";
     }
     if (seams.size() > TOLD_OF_EACH)
         line << " has " << seams.size() - TOLD_OF_EACH << " more seams;";
+    if (const auto& square = comparison.softest)
+        line << " loses detail in the square at x " << square->left << ", y " << square->top << ", by "
+             << square->detailLost << " levels a pixel on average;";
     std::string told = line.str();
     told.pop_back();
     return told;
@@ -166,8 +170,7 @@ PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Came
             return report;
         }
 
-    const std::vector<std::string> softwareShots = linesOf(folderOf(SOFTWARE) / SHOT_LIST);
-    report.divergence = divergenceOf(softwareShots, linesOf(folderOf(OPENGL) / SHOT_LIST));
+    report.divergence = divergenceOf(linesOf(folderOf(SOFTWARE) / SHOT_LIST), linesOf(folderOf(OPENGL) / SHOT_LIST));
     const std::string softwareEnd = textOf(folderOf(SOFTWARE) / RUN_END);
     const std::string openglEnd = textOf(folderOf(OPENGL) / RUN_END);
     if (report.divergence.empty() && softwareEnd != openglEnd)
@@ -175,9 +178,18 @@ PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Came
                             " on " + OPENGL.name;
     if (!report.divergence.empty())
         return report;
+    return comparePictures(camera.folder);
+}
 
-    // As many pictures at once as there are cores, each told in its place in the list.
+PathsReport comparePictures(const std::filesystem::path& folder) {
+    const auto folderOf = [&](const PathRun& run) { return folder / run.folder; };
+    const std::filesystem::path shown = folder / DIFFERENCES_FOLDER;
+    const std::vector<std::string> softwareShots = linesOf(folderOf(SOFTWARE) / SHOT_LIST);
+    if (softwareShots.empty())
+        throw std::runtime_error("No pictures are listed in " + (folderOf(SOFTWARE) / SHOT_LIST).string());
+    std::filesystem::remove_all(shown);
     std::filesystem::create_directories(shown);
+    PathsReport report;
     std::vector<std::string> lines(softwareShots.size());
     std::atomic<std::size_t> next = 0;
     std::mutex failing;

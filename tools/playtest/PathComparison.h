@@ -27,4 +27,8 @@ std::string divergenceOf(const std::vector<std::string>& software, const std::ve
 /// mismatches lie.
 PathsReport comparePaths(const BotOrders& orders, std::uint64_t seed, const Camera& camera);
 
+/// Holds again the pictures that `comparePaths` left in `folder` against each other, without playing, as they are
+/// listed in the software renderer's list, and shows the mismatches anew. Throws where none are listed.
+PathsReport comparePictures(const std::filesystem::path& folder);
+
 } // namespace playtest

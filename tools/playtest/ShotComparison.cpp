@@ -1,6 +1,7 @@
 #include "tools/playtest/ShotComparison.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -16,32 +17,25 @@ struct Range {
     std::vector<std::uint8_t> high;
 };
 
-/// Widens each pixel's range by its neighbours on a line: `count` lines of `length` pixels, `lineStride` bytes from
-/// one line to the next and `step` from one pixel to the next.
-Range widened(const Range& range, int count, int length, std::size_t lineStride, std::size_t step) {
-    Range wider{std::vector<std::uint8_t>(range.low.size()), std::vector<std::uint8_t>(range.high.size())};
-    for (int line = 0; line < count; ++line)
-        for (int place = 0; place < length; ++place)
-            for (int channel = 0; channel < CHANNELS; ++channel) {
-                const auto at = [&](int on) { return line * lineStride + on * step + channel; };
-                std::uint8_t low = 255;
-                std::uint8_t high = 0;
-                for (int near = std::max(place - 1, 0); near <= std::min(place + 1, length - 1); ++near) {
-                    low = std::min(low, range.low[at(near)]);
-                    high = std::max(high, range.high[at(near)]);
-                }
-                wider.low[at(place)] = low;
-                wider.high[at(place)] = high;
-            }
-    return wider;
-}
-
 /// Over the nine pixels round each: along the rows, then down the columns.
 Range rangeAround(const Shot& shot) {
-    const std::size_t pixel = CHANNELS;
-    const std::size_t row = pixel * shot.width;
-    const Range along = widened({shot.rgb, shot.rgb}, shot.height, shot.width, row, pixel);
-    return widened(along, shot.width, shot.height, pixel, row);
+    const std::size_t row = std::size_t{1} * CHANNELS * shot.width;
+    Range along{std::vector<std::uint8_t>(shot.rgb.size()), std::vector<std::uint8_t>(shot.rgb.size())};
+    for (std::size_t first = 0; first < shot.rgb.size(); first += row)
+        for (std::size_t at = first; at < first + row; ++at) {
+            const std::size_t left = at >= first + CHANNELS ? at - CHANNELS : at;
+            const std::size_t right = at + CHANNELS < first + row ? at + CHANNELS : at;
+            along.low[at] = std::min({shot.rgb[left], shot.rgb[at], shot.rgb[right]});
+            along.high[at] = std::max({shot.rgb[left], shot.rgb[at], shot.rgb[right]});
+        }
+    Range around{std::vector<std::uint8_t>(shot.rgb.size()), std::vector<std::uint8_t>(shot.rgb.size())};
+    for (std::size_t at = 0; at < shot.rgb.size(); ++at) {
+        const std::size_t above = at >= row ? at - row : at;
+        const std::size_t below = at + row < shot.rgb.size() ? at + row : at;
+        around.low[at] = std::min({along.low[above], along.low[at], along.low[below]});
+        around.high[at] = std::max({along.high[above], along.high[at], along.high[below]});
+    }
+    return around;
 }
 
 /// Eight-connected runs of pixels whose left-over passes STROKE_LEFT_OVER.
@@ -81,119 +75,171 @@ std::vector<Stroke> strokesIn(const std::vector<std::uint8_t>& leftOver, int wid
     return strokes;
 }
 
-std::optional<Square> worstSquareIn(const std::vector<std::uint8_t>& leftOver, int width, int height) {
+/// The square of SQUARE_SIDE pixels with the highest mean of `values`, row by row, wherever that passes `least`.
+template <class Value>
+std::optional<Square> highestSquareIn(const std::vector<Value>& values, int width, int height, double least) {
     // Sums of everything above and to the left, with a row and a column of zeros before the first.
     std::vector<std::int64_t> sums(std::size_t{1} * (width + 1) * (height + 1));
     const auto sum = [&](int x, int y) -> std::int64_t& { return sums[std::size_t{1} * y * (width + 1) + x]; };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            sum(x + 1, y + 1) = leftOver[std::size_t{1} * y * width + x] + sum(x, y + 1) + sum(x + 1, y) - sum(x, y);
-    std::optional<Square> worst;
+            sum(x + 1, y + 1) = values[std::size_t{1} * y * width + x] + sum(x, y + 1) + sum(x + 1, y) - sum(x, y);
+    std::optional<Square> highest;
     for (int y = 0; y + SQUARE_SIDE <= height; ++y)
         for (int x = 0; x + SQUARE_SIDE <= width; ++x) {
             const std::int64_t inside =
                 sum(x + SQUARE_SIDE, y + SQUARE_SIDE) - sum(x, y + SQUARE_SIDE) - sum(x + SQUARE_SIDE, y) + sum(x, y);
             const double mean = static_cast<double>(inside) / (SQUARE_SIDE * SQUARE_SIDE);
-            if (mean > SQUARE_MEAN_LEFT_OVER && (!worst || mean > worst->meanLeftOver))
-                worst = Square{x, y, mean};
+            if (mean > least && (!highest || mean > highest->meanLeftOver))
+                highest = Square{x, y, mean};
         }
-    return worst;
+    return highest;
 }
 
-/// The pixels of a picture seen along one of its two ways: lines that steps cross, and places along each line. Between
-/// rows a line is a row and a place a column; between columns the other way round.
-struct Lines {
-    const Shot& shot;
-    bool isBetweenRows;
+/// Of each pixel, row by row: how much the picture changes, in its worst channel, from it to the pixel `span` below it
+/// (between rows) or `span` to its right (between columns); nought where that lies beyond the picture.
+std::vector<int> changesOf(const Shot& shot, bool isBetweenRows, int span) {
+    std::vector<int> changes(std::size_t{1} * shot.width * shot.height);
+    const int height = isBetweenRows ? shot.height - span : shot.height;
+    const int width = isBetweenRows ? shot.width : shot.width - span;
+    const std::size_t offset = (isBetweenRows ? std::size_t{1} * span * shot.width : span) * CHANNELS;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t pixel = std::size_t{1} * y * shot.width + x;
+            const std::uint8_t* here = &shot.rgb[pixel * CHANNELS];
+            int worst = 0;
+            for (int channel = 0; channel < CHANNELS; ++channel)
+                worst = std::max(worst, std::abs(here[offset + channel] - here[channel]));
+            changes[pixel] = worst;
+        }
+    return changes;
+}
 
-    int count() const { return isBetweenRows ? shot.height : shot.width; }
-    int length() const { return isBetweenRows ? shot.width : shot.height; }
-    int at(int line, int place, int channel) const {
-        const int x = isBetweenRows ? place : line;
-        const int y = isBetweenRows ? line : place;
-        return shot.rgb[(std::size_t{1} * y * shot.width + x) * CHANNELS + channel];
+/// What the seams and the detail of a picture are found from, each of a pixel, row by row.
+struct Changes {
+    std::array<std::vector<int>, RAMP_SPAN + 1> rows;    ///< By the span, from each pixel to the one that many below.
+    std::array<std::vector<int>, RAMP_SPAN + 1> columns; ///< To the one that many to its right.
+
+    explicit Changes(const Shot& shot) {
+        for (int span = 1; span <= RAMP_SPAN; ++span) {
+            rows[span] = changesOf(shot, true, span);
+            columns[span] = changesOf(shot, false, span);
+        }
     }
-    /// Of the worst channel, from line `from` to line `to` at one place.
-    int change(int from, int to, int place) const {
-        int worst = 0;
-        for (int channel = 0; channel < CHANNELS; ++channel)
-            worst = std::max(worst, std::abs(at(to, place, channel) - at(from, place, channel)));
-        return worst;
+    const std::vector<int>& of(bool isBetweenRows, int span) const {
+        return isBetweenRows ? rows[span] : columns[span];
     }
 };
 
-/// For each line but the last and each place along it, as a row of `length` for each line: how much the picture
-/// steps from that line to the next.
-std::vector<int> stepsOf(const Lines& lines) {
-    std::vector<int> steps(std::size_t{1} * std::max(lines.count() - 1, 0) * lines.length());
-    for (int line = 0; line + 1 < lines.count(); ++line)
-        for (int place = 0; place < lines.length(); ++place)
-            steps[std::size_t{1} * line * lines.length() + place] = lines.change(line, line + 1, place);
-    return steps;
-}
-
-/// Of `values`, as `count` lines of `length`: the largest within SEAM_REACH places along each line, or within
-/// SEAM_REACH lines across them.
-std::vector<int> largestWithinReach(const std::vector<int>& values, int count, int length, bool isAlongLines) {
-    const int extent = isAlongLines ? length : count;
-    const std::ptrdiff_t stride = isAlongLines ? 1 : length;
-    std::vector<int> largest(values.size());
-    for (int line = 0; line < count; ++line)
-        for (int place = 0; place < length; ++place) {
-            const std::size_t here = std::size_t{1} * line * length + place;
-            const int at = isAlongLines ? place : line;
+/// Of `values`, a picture `width` wide, row by row: the largest within SEAM_REACH pixels each way.
+std::vector<int> largestWithinReach(const std::vector<int>& values, int width) {
+    const int height = static_cast<int>(values.size() / width);
+    std::vector<int> along(values.size());
+    for (int y = 0; y < height; ++y) {
+        const int* row = &values[std::size_t{1} * y * width];
+        for (int x = 0; x < width; ++x) {
             int most = 0;
-            for (int near = std::max(at - SEAM_REACH, 0); near <= std::min(at + SEAM_REACH, extent - 1); ++near)
-                most = std::max(most, values[here + (near - at) * stride]);
-            largest[here] = most;
-        }
-    return largest;
-}
-
-/// As `stepsOf`, but of the largest change across each step over one pixel or two, and then of the largest of those
-/// within SEAM_REACH lines and places: how large a step OpenGL has near each.
-std::vector<int> nearStepsOf(const Lines& lines) {
-    const int count = std::max(lines.count() - 1, 0);
-    const int length = lines.length();
-    std::vector<int> across(std::size_t{1} * count * length);
-    for (int line = 0; line < count; ++line)
-        for (int place = 0; place < length; ++place) {
-            int change = lines.change(line, line + 1, place);
-            if (line > 0)
-                change = std::max(change, lines.change(line - 1, line + 1, place));
-            if (line + 2 < lines.count())
-                change = std::max(change, lines.change(line, line + 2, place));
-            across[std::size_t{1} * line * length + place] = change;
-        }
-    return largestWithinReach(largestWithinReach(across, count, length, true), count, length, false);
-}
-
-void addSeams(const Shot& software, const Shot& opengl, bool isBetweenRows, std::vector<Seam>& seams) {
-    const Lines drawn{software, isBetweenRows};
-    const std::vector<int> steps = stepsOf(drawn);
-    const std::vector<int> openglSteps = nearStepsOf({opengl, isBetweenRows});
-    const int length = drawn.length();
-    const auto isSeam = [&](std::size_t at) {
-        return steps[at] >= SEAM_STEP && openglSteps[at] < SEAM_SHARE * steps[at];
-    };
-    for (int line = 0; line + 1 < drawn.count(); ++line) {
-        const std::size_t row = std::size_t{1} * line * length;
-        for (int place = 0; place < length;) {
-            if (!isSeam(row + place)) {
-                ++place;
-                continue;
-            }
-            Seam seam{.isBetweenRows = isBetweenRows, .line = line, .from = place};
-            for (; place < length && isSeam(row + place); ++place)
-                if (steps[row + place] > seam.worstStep) {
-                    seam.worstStep = steps[row + place];
-                    seam.openglStep = openglSteps[row + place];
-                }
-            seam.to = place;
-            if (seam.length() >= SEAM_LENGTH)
-                seams.push_back(seam);
+            for (int near = std::max(x - SEAM_REACH, 0); near <= std::min(x + SEAM_REACH, width - 1); ++near)
+                most = std::max(most, row[near]);
+            along[std::size_t{1} * y * width + x] = most;
         }
     }
+    std::vector<int> around(values.size());
+    for (int y = 0; y < height; ++y)
+        for (int near = std::max(y - SEAM_REACH, 0); near <= std::min(y + SEAM_REACH, height - 1); ++near)
+            for (int x = 0; x < width; ++x) {
+                const std::size_t here = std::size_t{1} * y * width + x;
+                around[here] = std::max(around[here], along[std::size_t{1} * near * width + x]);
+            }
+    return around;
+}
+
+/// Of OpenGL's picture, as `Changes::of`, and then of the largest of those within SEAM_REACH pixels: how large a change
+/// OpenGL has near each. A step between neighbours may be blurred over two pixels, so for it the change over two, from
+/// the pixel before or from the pixel itself, counts too.
+std::vector<int> nearStepsOf(const Changes& opengl, bool isBetweenRows, int span, int width) {
+    std::vector<int> across = opengl.of(isBetweenRows, span);
+    if (span == 1) {
+        const std::vector<int>& overTwo = opengl.of(isBetweenRows, 2);
+        const std::size_t before = isBetweenRows ? width : 1;
+        for (std::size_t pixel = 0; pixel < across.size(); ++pixel) {
+            const bool isFirst = isBetweenRows ? pixel < before : pixel % width == 0;
+            across[pixel] = std::max({across[pixel], overTwo[pixel], isFirst ? 0 : overTwo[pixel - before]});
+        }
+    }
+    return largestWithinReach(across, width);
+}
+
+/// Of steps between neighbours where `span` is 1, and of squeezed ramps where it is RAMP_SPAN; each run along a line
+/// in the order of the lines and then of the places along them.
+void addSeams(const Changes& software, const Changes& opengl, bool isBetweenRows, int span, int width,
+              std::vector<Seam>& seams) {
+    const std::vector<int>& steps = software.of(isBetweenRows, span);
+    const std::vector<int> openglSteps = nearStepsOf(opengl, isBetweenRows, span, width);
+    const int height = static_cast<int>(steps.size() / width);
+    const int least = span == 1 ? SEAM_STEP : RAMP_STEP;
+    const double share = span == 1 ? SEAM_SHARE : RAMP_SHARE;
+    // A run open on each line, read row by row.
+    std::vector<Seam> open(isBetweenRows ? height : width, Seam{.isBetweenRows = isBetweenRows, .span = span});
+    std::vector<Seam> found;
+    const auto close = [&](Seam& seam, int end) {
+        seam.to = end;
+        if (seam.length() >= SEAM_LENGTH)
+            found.push_back(seam);
+        seam.worstStep = 0;
+        seam.to = seam.from = -1;
+    };
+    for (Seam& seam : open)
+        seam.from = seam.to = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t pixel = std::size_t{1} * y * width + x;
+            const int line = isBetweenRows ? y : x;
+            const int place = isBetweenRows ? x : y;
+            Seam& seam = open[line];
+            if (steps[pixel] < least || openglSteps[pixel] >= share * steps[pixel]) {
+                if (seam.from >= 0)
+                    close(seam, place);
+                continue;
+            }
+            if (seam.from < 0) {
+                seam.line = line;
+                seam.from = place;
+            }
+            if (steps[pixel] > seam.worstStep) {
+                seam.worstStep = steps[pixel];
+                seam.openglStep = openglSteps[pixel];
+            }
+        }
+    for (Seam& seam : open)
+        if (seam.from >= 0)
+            close(seam, isBetweenRows ? width : height);
+    std::ranges::sort(found, [](const Seam& one, const Seam& other) {
+        return std::pair(one.line, one.from) < std::pair(other.line, other.from);
+    });
+    seams.insert(seams.end(), found.begin(), found.end());
+}
+
+std::vector<Seam> seamsOf(const Changes& software, const Changes& opengl, int width) {
+    std::vector<Seam> seams;
+    for (const int span : {1, RAMP_SPAN})
+        for (const bool isBetweenRows : {true, false})
+            addSeams(software, opengl, isBetweenRows, span, width, seams);
+    std::ranges::stable_sort(seams, std::greater{}, &Seam::length);
+    return seams;
+}
+
+/// Where OpenGL's picture has the most more detail than the software picture's: of each pixel, the change to the
+/// pixel on its right plus that to the pixel below it.
+std::optional<SoftSquare> softestSquareOf(const Changes& software, const Changes& opengl, int width, int height) {
+    std::vector<int> lost(opengl.rows[1].size());
+    for (std::size_t pixel = 0; pixel < lost.size(); ++pixel)
+        lost[pixel] =
+            opengl.rows[1][pixel] + opengl.columns[1][pixel] - software.rows[1][pixel] - software.columns[1][pixel];
+    const std::optional<Square> softest = highestSquareIn(lost, width, height, DETAIL_LOST);
+    if (!softest)
+        return std::nullopt;
+    return SoftSquare{softest->left, softest->top, softest->meanLeftOver};
 }
 
 void requireTheSameSize(const Shot& one, const Shot& other) {
@@ -220,23 +266,27 @@ std::vector<std::uint8_t> leftOver(const Shot& drawn, const Shot& other) {
 }
 
 Mismatch mismatchIn(const std::vector<std::uint8_t>& leftOver, int width, int height) {
-    return {strokesIn(leftOver, width, height), worstSquareIn(leftOver, width, height)};
+    return {strokesIn(leftOver, width, height), highestSquareIn(leftOver, width, height, SQUARE_MEAN_LEFT_OVER)};
 }
 
 std::vector<Seam> seamsIn(const Shot& software, const Shot& opengl) {
     requireTheSameSize(software, opengl);
-    std::vector<Seam> seams;
-    addSeams(software, opengl, true, seams);
-    addSeams(software, opengl, false, seams);
-    std::ranges::stable_sort(seams, std::greater{}, &Seam::length);
-    return seams;
+    return seamsOf(Changes(software), Changes(opengl), software.width);
+}
+
+std::optional<SoftSquare> softestSquareIn(const Shot& software, const Shot& opengl) {
+    requireTheSameSize(software, opengl);
+    return softestSquareOf(Changes(software), Changes(opengl), software.width, software.height);
 }
 
 Comparison compare(const Shot& software, const Shot& opengl) {
     Comparison comparison{leftOver(software, opengl), leftOver(opengl, software)};
     comparison.adds = mismatchIn(comparison.added, software.width, software.height);
     comparison.loses = mismatchIn(comparison.lost, software.width, software.height);
-    comparison.seams = seamsIn(software, opengl);
+    const Changes softwareChanges(software);
+    const Changes openglChanges(opengl);
+    comparison.seams = seamsOf(softwareChanges, openglChanges, software.width);
+    comparison.softest = softestSquareOf(softwareChanges, openglChanges, software.width, software.height);
     return comparison;
 }
 
@@ -258,6 +308,13 @@ Shot showDifferences(const Shot& software, const Comparison& comparison) {
             const int y = seam.isBetweenRows ? seam.line : place;
             shown.rgb[(std::size_t{1} * y * shown.width + x) * CHANNELS + 2] = 255;
         }
+    if (const auto& square = comparison.softest)
+        for (int along = 0; along < SQUARE_SIDE; ++along)
+            for (const auto& [x, y] : {std::pair(square->left + along, square->top),
+                                       std::pair(square->left + along, square->top + SQUARE_SIDE - 1),
+                                       std::pair(square->left, square->top + along),
+                                       std::pair(square->left + SQUARE_SIDE - 1, square->top + along)})
+                std::fill_n(&shown.rgb[(std::size_t{1} * y * shown.width + x) * CHANNELS], CHANNELS, 255);
     return shown;
 }
 

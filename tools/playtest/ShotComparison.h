@@ -12,7 +12,12 @@
 // A band or a step inside a smooth gradient lies within both ranges, since each pixel of it is near a pixel of the
 // other picture as light or as dark. So the comparison also looks for seams: a step between two neighbouring rows (or
 // columns) of the software picture, along a line of many pixels, where OpenGL's picture has no step of comparable size
-// within a couple of pixels.
+// within a couple of pixels; or a change over two rows where OpenGL ramps more gently, as where the software path
+// squeezes a gradient that OpenGL spreads over several pixels into a hard edge.
+//
+// A blur lies within both ranges too, each of its pixels between the light and the dark of the sharp picture. So the
+// comparison also weighs detail, as the sum of the changes from each pixel to its neighbours: where OpenGL's picture
+// has much more of it in a square than the software picture has, the software path has drawn that square soft.
 #pragma once
 
 #include "platform/sdl/Photograph.h"
@@ -51,6 +56,27 @@ inline constexpr int SEAM_REACH = 2;
 /// Along fewer pixels than this a step is the edge of some small thing, not a seam that a player sees.
 inline constexpr int SEAM_LENGTH = 25;
 
+/// Rows (or columns) over which a squeezed ramp is weighed: the software picture's change from one row to the row two
+/// further on, against OpenGL's over two rows, placed within SEAM_REACH. A texel's edge that either path filters
+/// spreads over no more than two pixels, so over two rows each path shows the whole of it.
+inline constexpr int RAMP_SPAN = 2;
+/// The least change of a squeezed ramp: a seam's step over each of its rows.
+inline constexpr int RAMP_STEP = RAMP_SPAN * SEAM_STEP;
+/// OpenGL's picture has a ramp as steep where it changes over RAMP_SPAN rows by at least this share of the software
+/// picture's change. A gradient that OpenGL spreads over six rows at 2560 by 1440 and the software path draws in two
+/// changes by 75 over two rows against 158 on the software path, a share of 0.47, where each of OpenGL's steps is more
+/// than SEAM_SHARE of the software's. Across 653 pictures of 15 runs, the two paths' filtering of the same edge gives
+/// no share below 0.64 (at 1366 by 768, where OpenGL spreads a one-texel ink line over two pixels and the software path
+/// draws it in one).
+inline constexpr double RAMP_SHARE = 0.55;
+
+/// Of a pixel: the change, in its worst channel, to the pixel on its right plus that to the pixel below it. Over a
+/// square of SQUARE_SIDE pixels, OpenGL's picture may have more of it on average than the software picture by this
+/// many levels, and no more. The two paths' filtering of the same art parts them by up to 12 (seen: 11.6 across 653
+/// pictures of 15 runs, round a stage's one-texel ink outlines at 1366 by 768); the HUD portrait drawn soft at 1920 by
+/// 1080, with its ring notched, loses 34.
+inline constexpr double DETAIL_LOST = 20;
+
 /// Eight-connected pixels whose left-over passes STROKE_LEFT_OVER.
 struct Stroke {
     platform::PixelBox box; ///< Round it.
@@ -65,6 +91,13 @@ struct Square {
     double meanLeftOver = 0;
 };
 
+/// Of SQUARE_SIDE pixels each way, where the software picture has less detail than OpenGL's.
+struct SoftSquare {
+    int left = 0;
+    int top = 0;
+    double detailLost = 0; ///< In levels a pixel, on average over the square.
+};
+
 /// What one picture shows that the other does not.
 struct Mismatch {
     std::vector<Stroke> strokes; ///< Of STROKE_PIXELS or more, the largest first.
@@ -75,13 +108,16 @@ struct Mismatch {
 };
 
 /// A run of SEAM_LENGTH or more neighbouring places along one line between two rows or two columns of the software
-/// picture, at each of which it steps by SEAM_STEP or more and OpenGL's picture has no step of comparable size.
+/// picture, at each of which it steps by SEAM_STEP or more and OpenGL's picture has no step of comparable size; or,
+/// over RAMP_SPAN rows or columns, changes by RAMP_STEP or more where OpenGL's picture changes by less than RAMP_SHARE
+/// of that.
 struct Seam {
     bool isBetweenRows = true; ///< Otherwise between two columns.
-    int line = 0;              ///< The first of the two rows or columns.
+    int line = 0;              ///< The first of the rows or columns.
+    int span = 1;              ///< From the first to the last of them: 1, or RAMP_SPAN for a squeezed ramp.
     int from = 0;              ///< Along the line: a column between rows, a row between columns.
     int to = 0;                ///< Just past the last place.
-    int worstStep = 0;         ///< Of the software picture, along the run.
+    int worstStep = 0;         ///< Of the software picture, along the run, over the span.
     int openglStep = 0;        ///< OpenGL's largest step near the software picture's worst.
 
     int length() const { return to - from; }
@@ -94,8 +130,10 @@ struct Comparison {
     Mismatch adds;                   ///< Of `added`.
     Mismatch loses;                  ///< Of `lost`.
     std::vector<Seam> seams;         ///< The longest first.
+    /// The square where the software picture loses the most detail, wherever that passes DETAIL_LOST.
+    std::optional<SoftSquare> softest;
 
-    bool isEmpty() const { return adds.isEmpty() && loses.isEmpty() && seams.empty(); }
+    bool isEmpty() const { return adds.isEmpty() && loses.isEmpty() && seams.empty() && !softest; }
 };
 
 /// Of each pixel of `drawn`, row by row, against the nine pixels around it in `other`. The pictures must be the same
@@ -108,11 +146,14 @@ Mismatch mismatchIn(const std::vector<std::uint8_t>& leftOver, int width, int he
 /// The pictures must be the same size.
 std::vector<Seam> seamsIn(const Shot& software, const Shot& opengl);
 
-/// Both ways, and the seams. The pictures must be the same size.
+/// The pictures must be the same size.
+std::optional<SoftSquare> softestSquareIn(const Shot& software, const Shot& opengl);
+
+/// Both ways, the seams and the detail. The pictures must be the same size.
 Comparison compare(const Shot& software, const Shot& opengl);
 
-/// The software picture, darkened, with what it adds in red, what it loses in green and its seams in blue: for a
-/// person to see where the mismatches lie.
+/// The software picture, darkened, with what it adds in red, what it loses in green, its seams in blue and its softest
+/// square framed in white: for a person to see where the mismatches lie.
 Shot showDifferences(const Shot& software, const Comparison& comparison);
 
 } // namespace playtest

@@ -12,7 +12,8 @@ using namespace playtest;
 
 constexpr const char* USAGE = "usage: playtest --fighter 1..6 --seed N [--cheat CODE]... [--idle] [--buy] [--shots DIR "
                               "| --compare DIR [--size WxH]]\n"
-                              "       playtest --monkey FRAMES --seed N\n";
+                              "       playtest --monkey FRAMES --seed N\n"
+                              "       playtest --recompare DIR\n";
 constexpr int USAGE_STATUS = 2;
 
 struct Options {
@@ -21,6 +22,7 @@ struct Options {
     std::optional<std::uint64_t> monkeyFrames;
     BotOrders orders;
     std::optional<Camera> camera;
+    std::optional<std::filesystem::path> recompared; ///< The folder of an earlier comparison.
     bool comparesPaths = false;
     int width = Camera{}.width;
     int height = Camera{}.height;
@@ -47,6 +49,8 @@ std::optional<Options> parse(std::span<char*> arguments) {
             options.seed = numberIn(arguments[i]);
         else if (name == "--fighter")
             options.fighter = numberIn(arguments[i]);
+        else if (name == "--recompare")
+            options.recompared = arguments[i];
         else if (name == "--monkey")
             options.monkeyFrames = numberIn(arguments[i]);
         else if (name == "--cheat")
@@ -70,6 +74,8 @@ std::optional<Options> parse(std::span<char*> arguments) {
     }
     if (options.hasSize && !options.camera)
         return std::nullopt;
+    if (options.recompared)
+        return arguments.size() == 2 ? std::optional(options) : std::nullopt;
     if (options.camera) {
         options.orders.readsRollsThrough = true;
         options.camera->width = options.width;
@@ -90,8 +96,7 @@ int conclude(const Trial& trial, const std::string& outcome) {
     return trial.breach.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int compareDrawingPaths(const Options& options) {
-    const PathsReport report = comparePaths(options.orders, *options.seed, *options.camera);
+int tell(const PathsReport& report) {
     if (!report.divergence.empty()) {
         std::cout << report.divergence << '\n';
         return EXIT_FAILURE;
@@ -105,7 +110,7 @@ int compareDrawingPaths(const Options& options) {
 
 int runBot(const Options& options) {
     if (options.comparesPaths)
-        return compareDrawingPaths(options);
+        return tell(comparePaths(options.orders, *options.seed, *options.camera));
     const RunReport report = playRun(options.orders, *options.seed, options.camera);
     for (const Footprint& left : report.footprints)
         std::cout << "after a battle: objects=" << left.displayObjects << " bodies=" << left.bodies
@@ -131,6 +136,8 @@ int main(int argc, char** argv) {
         return USAGE_STATUS;
     }
     try {
+        if (options->recompared)
+            return tell(comparePictures(*options->recompared));
         return options->monkeyFrames ? runMonkey(*options) : runBot(*options);
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';

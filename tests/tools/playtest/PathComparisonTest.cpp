@@ -1,6 +1,7 @@
 #include "tools/playtest/PathComparison.h"
 
 #include "platform/headless/TemporaryFolder.h"
+#include "tools/playtest/ShotComparison.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -46,6 +47,30 @@ TEST(PathComparisonTest, ARunThatFailsInItsOwnProcessEndsThereAndIsReported) {
     ASSERT_TRUE(report);
     EXPECT_THAT(report->divergence, HasSubstr("The run on the software renderer failed"));
     EXPECT_THAT(report->divergence, HasSubstr("The run on OpenGL failed"));
+}
+
+TEST(PathComparisonTest, PicturesLeftByAnEarlierComparisonAreHeldAgainstEachOtherAgainWithoutPlaying) {
+    const platform::TemporaryFolder folder;
+    for (const char* path : {"software", "opengl"})
+        std::filesystem::create_directories(folder.path() / path);
+    EXPECT_THROW(comparePictures(folder.path()), std::runtime_error) << "No list of pictures, so none to compare";
+
+    std::ofstream(folder.path() / "software" / "shots.txt") << "StartScreenAppState 432 efff\npause 2997 5250\n";
+    const Shot grey{64, 32, std::vector<std::uint8_t>(std::size_t{3} * 64 * 32, 90)};
+    Shot lined = grey;
+    std::fill_n(lined.rgb.begin() + std::size_t{3} * 64 * 10, 3 * 40, std::uint8_t{250});
+    for (const char* picture : {"StartScreenAppState", "pause"}) {
+        grey.write(folder.path() / "opengl" / (std::string(picture) + ".png"));
+        (picture == std::string("pause") ? lined : grey)
+            .write(folder.path() / "software" / (std::string(picture) + ".png"));
+    }
+    const PathsReport report = comparePictures(folder.path());
+    EXPECT_EQ(report.divergence, "");
+    EXPECT_EQ(report.pictures, 2);
+    ASSERT_EQ(report.mismatches.size(), 1u);
+    EXPECT_THAT(report.mismatches[0], HasSubstr("pause: adds a stroke of 40 pixels in x 0-39, y 10-10"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "differences" / "pause.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "differences" / "StartScreenAppState.png"));
 }
 
 } // namespace

@@ -189,11 +189,74 @@ TEST(ShotComparisonTest, AStepIsNoSeamWhereOpenGLStepsAsMuchNearItOrWhereItIsSho
     EXPECT_FALSE(seamsIn(hard, edged(50 + 2 * SEAM_REACH + 1, 0)).empty());
 }
 
+/// Of a grey picture, with rows from `top` on each `step` lighter than the last, as many as `rows`, and the rest as
+/// light as the last: a ramp from a dark grey to a light one over `rows` rows.
+Shot rampOver(int top, int rows, int step) {
+    Shot shot{WIDTH, HEIGHT, std::vector<std::uint8_t>(std::size_t{3} * WIDTH * HEIGHT)};
+    for (int y = 0; y < HEIGHT; ++y) {
+        const auto level = static_cast<std::uint8_t>(40 + step * std::clamp(y - top, 0, rows));
+        for (int x = 0; x < WIDTH; ++x)
+            paint(shot, x, y, level, level, level);
+    }
+    return shot;
+}
+
+TEST(ShotComparisonTest, AGradientThatOpenGLSpreadsOverSixRowsSqueezedIntoTwoIsASeam) {
+    // Each of OpenGL's steps is 25, a third of the software renderer's 75: more than SEAM_SHARE of it, but over two
+    // rows OpenGL changes by 50 where the software renderer changes by 150.
+    const Shot opengl = rampOver(30, 6, 25);
+    const std::vector<Seam> seams = seamsIn(rampOver(32, 2, 75), opengl);
+    ASSERT_FALSE(seams.empty());
+    EXPECT_TRUE(std::ranges::all_of(seams, [](const Seam& seam) { return seam.span == RAMP_SPAN; }));
+    EXPECT_EQ(seams[0].length(), WIDTH);
+    EXPECT_EQ(seams[0].worstStep, 150);
+    EXPECT_EQ(seams[0].openglStep, 50);
+    EXPECT_TRUE(compare(rampOver(32, 2, 75), opengl).adds.isEmpty()) << "Each pixel lies near one as light";
+
+    // The same edge that either path blurs over two rows, or that OpenGL ramps over three, is none.
+    EXPECT_TRUE(seamsIn(rampOver(32, 2, 75), rampOver(31, 2, 75)).empty());
+    EXPECT_TRUE(seamsIn(rampOver(32, 1, 150), rampOver(31, 2, 75)).empty());
+    EXPECT_TRUE(seamsIn(rampOver(32, 2, 75), rampOver(31, 3, 50)).empty());
+}
+
+TEST(ShotComparisonTest, ASquareThatTheSoftwareRendererDrawsSoftWhereOpenGLKeepsItsLinesLosesDetail) {
+    // One-pixel dark lines across a light square, every `apart` columns, on OpenGL; on the software renderer each
+    // line is blurred into the columns beside it, which keeps every pixel within the range round it.
+    const auto lined = [](int apart, bool isBlurred) {
+        Shot shot = scene();
+        for (int y = 20; y < 40; ++y)
+            for (int x = 30; x < 60; ++x) {
+                const int away = std::min(x % apart, apart - x % apart);
+                const int level = isBlurred ? (away == 0 ? 140 : away == 1 ? 170 : 200) : (away == 0 ? 60 : 200);
+                paint(shot, x, y, static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(level),
+                      static_cast<std::uint8_t>(level));
+            }
+        return shot;
+    };
+    const Comparison blurred = compare(lined(4, true), lined(4, false));
+    ASSERT_TRUE(blurred.softest);
+    EXPECT_GT(blurred.softest->detailLost, DETAIL_LOST);
+    EXPECT_GE(blurred.softest->left, 30 - 1);
+    EXPECT_LE(blurred.softest->left + SQUARE_SIDE, 60 + 1);
+    EXPECT_TRUE(blurred.adds.isEmpty());
+    EXPECT_TRUE(blurred.loses.strokes.empty()) << "No pixel of OpenGL's is far from the blur's range";
+
+    // Lines four times as far apart lose a quarter as much of a square's detail; a picture moved by a pixel, or sharper
+    // than OpenGL's, loses none.
+    EXPECT_FALSE(softestSquareIn(lined(16, true), lined(16, false)));
+    const Shot sharp = lined(4, false);
+    Shot moved = sharp;
+    std::copy(sharp.rgb.begin() + 3, sharp.rgb.end(), moved.rgb.begin());
+    EXPECT_FALSE(softestSquareIn(moved, sharp));
+    EXPECT_FALSE(softestSquareIn(sharp, lined(4, true)));
+}
+
 TEST(ShotComparisonTest, PicturesOfDifferentSizesCannotBeCompared) {
     const Shot opengl = scene();
     const Shot smaller{WIDTH - 1, HEIGHT, std::vector<std::uint8_t>(std::size_t{3} * (WIDTH - 1) * HEIGHT)};
     EXPECT_THROW(leftOver(smaller, opengl), std::invalid_argument);
     EXPECT_THROW(seamsIn(smaller, opengl), std::invalid_argument);
+    EXPECT_THROW(softestSquareIn(smaller, opengl), std::invalid_argument);
 }
 
 } // namespace
