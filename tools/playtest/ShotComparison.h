@@ -65,15 +65,15 @@ inline constexpr int RAMP_STEP = RAMP_SPAN * SEAM_STEP;
 /// OpenGL's picture has a ramp as steep where it changes over RAMP_SPAN rows by at least this share of the software
 /// picture's change. A gradient that OpenGL spreads over six rows at 2560 by 1440 and the software path draws in two
 /// changes by 75 over two rows against 158 on the software path, a share of 0.47, where each of OpenGL's steps is more
-/// than SEAM_SHARE of the software's. Across 653 pictures of 15 runs, the two paths' filtering of the same edge gives
+/// than SEAM_SHARE of the software's. Across 782 pictures of 18 runs, the two paths' filtering of the same edge gives
 /// no share below 0.64 (at 1366 by 768, where OpenGL spreads a one-texel ink line over two pixels and the software path
 /// draws it in one).
 inline constexpr double RAMP_SHARE = 0.55;
 
 /// Of a pixel: the change, in its worst channel, to the pixel on its right plus that to the pixel below it. Over a
 /// square of SQUARE_SIDE pixels, OpenGL's picture may have more of it on average than the software picture by this
-/// many levels, and no more. The two paths' filtering of the same art parts them by up to 12 (seen: 11.6 across 653
-/// pictures of 15 runs, round a stage's one-texel ink outlines at 1366 by 768); the HUD portrait drawn soft at 1920 by
+/// many levels, and no more. The two paths' filtering of the same art parts them by up to 12 (seen: 11.6 across 782
+/// pictures of 18 runs, round a stage's one-texel ink outlines at 1366 by 768); the HUD portrait drawn soft at 1920 by
 /// 1080, with its ring notched, loses 34.
 inline constexpr double DETAIL_LOST = 20;
 
