@@ -458,10 +458,7 @@ bool restsOnTheGround(FighterId id, const Moment& moment) {
 }
 
 // Squeezed, a figure would change its size from frame to frame, and moved, it would slide over the ground.
-// Off until the last frames that it finds are posed to fit: Tesona's COMBOSEQUENCE4 95, Wembara's DASHFOREWARD 87 and
-// SUPERMOVE 20, Sekhoran's SLIDE 91 and DASHFOREWARD 81 (squeezed by 1.5 to 4.3%), the Masai's GETUP 53 and the Naija
-// ninja's KICK 37 and 38 (moved 4 units).
-TEST_P(FighterArt, DISABLED_EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedWhereItRestsOnTheGround) {
+TEST_P(FighterArt, EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedWhereItRestsOnTheGround) {
     constexpr double UNSQUEEZED = 0.998;
     // Pixels of the frame. The soles, or a body that lies, may press their ink into the lowest rows of a frame that
     // ends at the fighter's position, and lift the figure by as much on every such frame.
@@ -491,8 +488,7 @@ Canvas sketchOf(FighterId id, const Moment& moment, std::optional<Dressing> bare
     return sketch;
 }
 
-// Off until the Naija ninja's punch, whose near leg reaches 8 units below his soles on sheet frame 76, is posed anew.
-TEST_P(FighterArt, DISABLED_NoPartOfTheFigureSinksBelowTheGround) {
+TEST_P(FighterArt, NoPartOfTheFigureSinksBelowTheGround) {
     // The rounding of the sketch to its pixels, and the ink of an outline pressed on the ground.
     constexpr double MOST_BELOW_THE_SOLES = 4;
     const auto depth = [&](const Moment& moment) {

@@ -116,7 +116,7 @@ Motion getUp(const Pose& stance, Vec2 from = {}) {
 /// From lying with the hips `from` that much from those of `lying`.
 Motion kipUp(const Pose& stance, Vec2 from = {}) {
     const Pose coiled = lying()
-                            .body({16, 58}, -112, 22)
+                            .body({16, 58}, -108, 22)
                             .spine(40, -34)
                             .arms({140, 250, Open}, {148, 258, Open})
                             .feet({{-4, 150}, -130}, {{10, 160}, -120})
@@ -263,7 +263,7 @@ Fall sinkOnToTheBack(const Pose& stance) {
     const Pose onAKnee = kneeling(stance).body({-8, 78}, 18, 40).spine(18, -6).arms({-20, 30, Open}, {30, 80, Open});
     const Pose sitting = sittingUp().moved(WHERE_IT_LIES).body({-4, 24}, -20, 38).arms({-40, 2, Palm}, {-30, 10, Palm});
     // Propped on hands that are set close behind the hips, so that it keeps to its frame.
-    const Pose onTheHands = sitting.body({4, 24}, -36, 34)
+    const Pose onTheHands = sitting.body({4, 24}, -32, 34)
                                 .spine(12, -12)
                                 .arms({-44, -20, Palm}, {-36, -12, Palm})
                                 .feet({{116, 22}, -35}, {{90, 0}});
