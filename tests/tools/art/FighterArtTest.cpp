@@ -463,6 +463,8 @@ TEST_P(FighterArt, EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedWhereItRe
     // Pixels of the frame. The soles, or a body that lies, may press their ink into the lowest rows of a frame that
     // ends at the fighter's position, and lift the figure by as much on every such frame.
     constexpr Vec2 UNMOVED{1, 3};
+    // Content units. A figure in the air slides over nothing, but moved further than this it jerks in its flight.
+    constexpr double MOST_MOVED_IN_THE_AIR = 8;
     for (const FrameMoment& painted : frameMomentsOf(GetParam())) {
         const FrameSpace space = frameSpace(GetParam(), *painted.animation->layout, painted.frame);
         const Fitting fitting =
@@ -475,6 +477,9 @@ TEST_P(FighterArt, EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedWhereItRe
                 << where << " is moved " << fitting.shift.x / space.toPixels.scale << " by "
                 << fitting.shift.y / space.toPixels.scale << " units";
         }
+        EXPECT_LE(length(fitting.shift) / space.toPixels.scale, MOST_MOVED_IN_THE_AIR)
+            << where << " is moved " << fitting.shift.x / space.toPixels.scale << " by "
+            << fitting.shift.y / space.toPixels.scale << " units";
     }
 }
 

@@ -123,7 +123,8 @@ Motion kipUp(const Pose& stance, Vec2 from = {}) {
                             .face(Fierce);
     const Pose sprung = coiled.body({44, 116}, -92, 26)
                             .spine(-16, -40)
-                            .arms({276, 330, Open}, {270, 326, Open})
+                            // The hands push off close behind the head, inside the frame.
+                            .arms({292, 344, Open}, {286, 340, Open})
                             .feet({{124, 190}, -20}, {{136, 168}, -10});
     const Pose arched = sprung.body({18, 124}, -52, 36)
                             .spine(-30, -14)
@@ -202,13 +203,14 @@ Fall tumble(const Pose& stance) {
             .spun(-degrees);
     };
     // It rolls back over the shoulders as far as the legs will go, and rocks down on to the back, a little ahead of
-    // where a sprawl lies so that the spring up keeps to the frame.
+    // where a sprawl lies so that the spring up keeps to the frame. It tucks its chin as it goes over, and its hips
+    // carry on towards where they land, so that the head keeps to the frame too and is not pushed back into it.
     constexpr Vec2 WHERE_IT_LIES{8, 0};
-    const Pose onTheShoulders = flung({6, 96}, 100).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
+    const Pose onTheShoulders = flung({24, 102}, 96).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
     return {byFrames(landingOnTheBack({{1, reeling(stance)},
                                        {2, flung({2, 146}, 26)},
-                                       {3, flung({6, 150}, 52)},
-                                       {4, flung({6, 136}, 76).arms({10, 40, Open}, {30, 60, Open})},
+                                       {3, flung({10, 150}, 52).spine(4, -2)},
+                                       {4, flung({18, 128}, 76).spine(22, 8).arms({10, 40, Open}, {30, 60, Open})},
                                        {5, onTheShoulders}},
                                       WHERE_IT_LIES)),
             kipUp(stance, WHERE_IT_LIES)};
