@@ -526,7 +526,7 @@ TEST_P(FighterArt, WhatTheFighterHoldsAndWhatTrailsFromTheHeadStaysInSightThroug
     constexpr double LEAST_SHARE = 0.15;
     // Less than this is no more than a trim.
     constexpr int LEAST_PIXELS = 120;
-    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"KO", "GETUP"});
     for (const char* name : {"KO", "GETUP"}) {
         const FighterAnimation& animation = animationOf(GetParam(), name);
         const std::vector<int>& frames = animation.sequence.frames;
@@ -555,7 +555,7 @@ TEST_P(FighterArt, ClothDrapesOverTheGroundInsteadOfStandingOnIt) {
     constexpr double HIGH = 28;
     // A hanging edge, or a fold, is no broader than a forearm.
     constexpr double MOST_BREADTH = 24;
-    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"KO", "GETUP"});
     for (const char* name : {"KO", "GETUP"}) {
         const FighterAnimation& animation = animationOf(GetParam(), name);
         for (const int frame : animation.sequence.frames) {
@@ -591,7 +591,7 @@ TEST_P(FighterArt, ClothDrapesOverTheGroundInsteadOfStandingOnIt) {
 }
 
 TEST_P(FighterArt, DustRisesOnlyOnceTheBodyMeetsTheGround) {
-    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"KO", "GETUP"});
     for (const char* name : {"KO", "GETUP"}) {
         const FighterAnimation& animation = animationOf(GetParam(), name);
         for (const int frame : animation.sequence.frames) {
