@@ -590,6 +590,24 @@ TEST_P(FighterArt, ClothDrapesOverTheGroundInsteadOfStandingOnIt) {
     }
 }
 
+// A rise that played the bounce of the fall backwards would lift the body off the ground and drop it back on to it.
+TEST_P(FighterArt, GettingUpLeavesTheGroundOnceAndForAll) {
+    const FighterAnimation& animation = animationOf(GetParam(), "GETUP");
+    // A rise that is the fall's own frames in reverse shows the rebound that the fall must have.
+    if (!repertoireOf(GetParam()).contains("GETUP"))
+        return;
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"GETUP"});
+    bool risen = false;
+    for (const int frame : animation.sequence.frames) {
+        const Moment& moment = momentOf(moments, animation, frame);
+        const double clearance =
+            bodyClearance(Skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air));
+        EXPECT_FALSE(risen && clearance <= TOUCHING)
+            << "sheet frame " << frame << " lies on the ground again, " << clearance << " units above it";
+        risen = risen || clearance > TOUCHING;
+    }
+}
+
 TEST_P(FighterArt, DustRisesOnlyOnceTheBodyMeetsTheGround) {
     const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"KO", "GETUP"});
     for (const char* name : {"KO", "GETUP"}) {

@@ -247,8 +247,10 @@ Fall topple(const Pose& stance) {
     Fall fall{
         byFrames(toppling(stance, {{8, tilted(87).dusty(0.3)}, {9, tilted(74).dusty(0.6)}, {10, tilted(88).dusty(1)}})),
         {}};
-    for (const Key& key : fall.down.keys | std::views::reverse)
-        fall.up.keys.push_back({1 - key.at, key.pose.dusty(0).glowing(0.6 * std::sin(radians(180 * key.at)))});
+    // It rises the way that it fell, but lifts off the ground once, without the bounce of the fall.
+    const Motion lifting = byFrames(toppling(stance, {{8, tilted(87)}, {10, tilted(88)}}));
+    for (const Key& key : lifting.keys | std::views::reverse)
+        fall.up.keys.push_back({1 - key.at, key.pose.glowing(0.6 * std::sin(radians(180 * key.at)))});
     return fall;
 }
 
