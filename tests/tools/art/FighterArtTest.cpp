@@ -458,14 +458,13 @@ bool restsOnTheGround(FighterId id, const Moment& moment) {
 }
 
 // Squeezed, a figure would change its size from frame to frame, and moved, it would slide over the ground.
-// Off until the last frames that it finds are posed to fit: Tesona's COMBOSEQUENCE4 95, Wembara's DASHFOREWARD 87 and
-// SUPERMOVE 20, Sekhoran's SLIDE 91 and DASHFOREWARD 81 (squeezed by 1.5 to 4.3%), the Masai's GETUP 53 and the Naija
-// ninja's KICK 37 and 38 (moved 4 units).
-TEST_P(FighterArt, DISABLED_EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedWhereItRestsOnTheGround) {
+TEST_P(FighterArt, EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMovedWhereItRestsOnTheGround) {
     constexpr double UNSQUEEZED = 0.998;
     // Pixels of the frame. The soles, or a body that lies, may press their ink into the lowest rows of a frame that
     // ends at the fighter's position, and lift the figure by as much on every such frame.
     constexpr Vec2 UNMOVED{1, 3};
+    // Content units. A figure in the air slides over nothing, but moved further than this it jerks in its flight.
+    constexpr double MOST_MOVED_IN_THE_AIR = 8;
     for (const FrameMoment& painted : frameMomentsOf(GetParam())) {
         const FrameSpace space = frameSpace(GetParam(), *painted.animation->layout, painted.frame);
         const Fitting fitting =
@@ -478,6 +477,9 @@ TEST_P(FighterArt, DISABLED_EveryFrameIsPosedToFitItsCellNeitherSqueezedNorMoved
                 << where << " is moved " << fitting.shift.x / space.toPixels.scale << " by "
                 << fitting.shift.y / space.toPixels.scale << " units";
         }
+        EXPECT_LE(length(fitting.shift) / space.toPixels.scale, MOST_MOVED_IN_THE_AIR)
+            << where << " is moved " << fitting.shift.x / space.toPixels.scale << " by "
+            << fitting.shift.y / space.toPixels.scale << " units";
     }
 }
 
@@ -491,8 +493,7 @@ Canvas sketchOf(FighterId id, const Moment& moment, std::optional<Dressing> bare
     return sketch;
 }
 
-// Off until the Naija ninja's punch, whose near leg reaches 8 units below his soles on sheet frame 76, is posed anew.
-TEST_P(FighterArt, DISABLED_NoPartOfTheFigureSinksBelowTheGround) {
+TEST_P(FighterArt, NoPartOfTheFigureSinksBelowTheGround) {
     // The rounding of the sketch to its pixels, and the ink of an outline pressed on the ground.
     constexpr double MOST_BELOW_THE_SOLES = 4;
     const auto depth = [&](const Moment& moment) {
@@ -525,7 +526,7 @@ TEST_P(FighterArt, WhatTheFighterHoldsAndWhatTrailsFromTheHeadStaysInSightThroug
     constexpr double LEAST_SHARE = 0.15;
     // Less than this is no more than a trim.
     constexpr int LEAST_PIXELS = 120;
-    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"KO", "GETUP"});
     for (const char* name : {"KO", "GETUP"}) {
         const FighterAnimation& animation = animationOf(GetParam(), name);
         const std::vector<int>& frames = animation.sequence.frames;
@@ -554,7 +555,7 @@ TEST_P(FighterArt, ClothDrapesOverTheGroundInsteadOfStandingOnIt) {
     constexpr double HIGH = 28;
     // A hanging edge, or a fold, is no broader than a forearm.
     constexpr double MOST_BREADTH = 24;
-    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"KO", "GETUP"});
     for (const char* name : {"KO", "GETUP"}) {
         const FighterAnimation& animation = animationOf(GetParam(), name);
         for (const int frame : animation.sequence.frames) {
@@ -589,8 +590,26 @@ TEST_P(FighterArt, ClothDrapesOverTheGroundInsteadOfStandingOnIt) {
     }
 }
 
+// A rise that played the bounce of the fall backwards would lift the body off the ground and drop it back on to it.
+TEST_P(FighterArt, GettingUpLeavesTheGroundOnceAndForAll) {
+    const FighterAnimation& animation = animationOf(GetParam(), "GETUP");
+    // A rise that is the fall's own frames in reverse shows the rebound that the fall must have.
+    if (!repertoireOf(GetParam()).contains("GETUP"))
+        return;
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"GETUP"});
+    bool risen = false;
+    for (const int frame : animation.sequence.frames) {
+        const Moment& moment = momentOf(moments, animation, frame);
+        const double clearance =
+            bodyClearance(Skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air));
+        EXPECT_FALSE(risen && clearance <= TOUCHING)
+            << "sheet frame " << frame << " lies on the ground again, " << clearance << " units above it";
+        risen = risen || clearance > TOUCHING;
+    }
+}
+
 TEST_P(FighterArt, DustRisesOnlyOnceTheBodyMeetsTheGround) {
-    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam());
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"KO", "GETUP"});
     for (const char* name : {"KO", "GETUP"}) {
         const FighterAnimation& animation = animationOf(GetParam(), name);
         for (const int frame : animation.sequence.frames) {

@@ -6,6 +6,8 @@
 #include "tools/art/paint/Lettering.h"
 #include "tools/art/paint/Png.h"
 
+#include <optional>
+
 namespace art::fighters {
 namespace {
 
@@ -58,9 +60,8 @@ void paintHitBoxes(Canvas& canvas, const FighterFigure& figure, const Cell& cell
     canvas.stroke(limb.placed(boxes.foot), BLUE.withAlpha(opacity), 2);
 }
 
-void paintCell(Canvas& canvas, const FighterFigure& figure, const Cell& cell) {
+void paintCell(Canvas& canvas, const FighterFigure& figure, const Cell& cell, const Canvas& frame) {
     const zorvane::FighterSheet& sheet = sheetOf(figure, *cell.animation->layout);
-    const Canvas frame = paintFrame(*cell.job);
     const Vec2 corner{-sheet.anchor.x * frame.width(), -sheet.anchor.y * frame.height()};
     const Vec2 position = cell.corner + POSITION_IN_CELL;
     canvas.placed({.origin = position, .scale = sheet.scale, .mirrored = sheet.mirrored}, [&] {
@@ -76,11 +77,14 @@ void writeContactSheet(zorvane::FighterId id, const std::filesystem::path& folde
     const FighterFigure& figure = zorvane::fighterFigure(id);
     const Jobs jobs = jobsOf(id);
     const std::vector<Cell> cells = layOut(figure, jobs);
+    // Each frame poses its moment as it is painted, which is most of the work.
+    std::vector<std::optional<Canvas>> frames(cells.size());
+    inParallel(cells.size(), [&](std::size_t cell) { frames[cell] = paintFrame(*cells[cell].job); });
     Canvas canvas(static_cast<int>(ZOOM * COLUMNS * CELL.x), static_cast<int>(ZOOM * (cells.back().corner.y + CELL.y)));
     canvas.flood(PAPER);
     canvas.placed({.origin = {}, .scale = ZOOM}, [&] {
-        for (const Cell& cell : cells)
-            paintCell(canvas, figure, cell);
+        for (std::size_t cell = 0; cell < cells.size(); ++cell)
+            paintCell(canvas, figure, cells[cell], *frames[cell]);
     });
     writePng(canvas, folder / (figure.keyFrameKey + ".png"));
 }

@@ -5,7 +5,7 @@
 #include "tools/art/fighters/motion/Repertoires.h"
 #include "tools/art/ui/NamePlate.h"
 
-#include <deque>
+#include <memory>
 #include <set>
 
 namespace art {
@@ -44,42 +44,69 @@ void addSelectJobs(Jobs& jobs, FighterId id) {
                     [id](Canvas& canvas) { ui::paintNamePlate(canvas, id, ui::selectPlateRoom(id)); }});
 }
 
-} // namespace
+/// A frame of the fighter's sheets, and where among the frames of the performance that paints it it comes.
+struct ShownFrame {
+    const zorvane::FighterAnimation* animation;
+    int frame;
+    std::shared_ptr<const Performance> performance;
+    int index;
+};
 
-std::vector<FrameMoment> frameMomentsOf(FighterId id) {
-    // A moment may be posed anew to fit its frame, which sketches the figure: they are found on all cores.
-    std::deque<Performance> performances;
-    std::vector<std::pair<const Performance*, int>> shown;
-    std::vector<FrameMoment> moments;
+std::vector<ShownFrame> shownFramesOf(FighterId id) {
+    std::vector<ShownFrame> shown;
     std::set<std::pair<const platform::SheetLayout*, int>> painted;
     for (const zorvane::FighterAnimation& animation : zorvane::fighterFigure(id).animations) {
         const auto motion = repertoireOf(id).find(animation.sequence.name);
         if (motion == repertoireOf(id).end())
             continue;
-        const Performance& performance = performances.emplace_back(id, animation, motion->second);
-        for (int index = 0; index < std::ssize(performance.frames()); ++index) {
-            const int frame = performance.frames()[index];
-            if (painted.emplace(animation.layout, frame).second) {
-                moments.push_back({&animation, frame, {}});
-                shown.emplace_back(&performance, index);
-            }
+        const auto performance = std::make_shared<const Performance>(id, animation, motion->second);
+        for (int index = 0; index < std::ssize(performance->frames()); ++index) {
+            const int frame = performance->frames()[index];
+            if (painted.emplace(animation.layout, frame).second)
+                shown.push_back({&animation, frame, performance, index});
         }
     }
+    return shown;
+}
+
+std::vector<FrameMoment> momentsOf(const std::vector<ShownFrame>& shown) {
+    // A moment may be posed anew to fit its frame, which sketches the figure: they are found on all cores.
+    std::vector<FrameMoment> moments(shown.size());
     inParallel(moments.size(), [&](std::size_t moment) {
-        const auto& [performance, index] = shown[moment];
-        moments[moment].moment = performance->moment(index);
+        const ShownFrame& frame = shown[moment];
+        moments[moment] = {frame.animation, frame.frame, frame.performance->moment(frame.index)};
     });
     return moments;
 }
 
+} // namespace
+
+std::vector<FrameMoment> frameMomentsOf(FighterId id) {
+    return momentsOf(shownFramesOf(id));
+}
+
+std::vector<FrameMoment> frameMomentsOf(FighterId id, const std::vector<std::string>& animations) {
+    std::set<std::pair<const platform::SheetLayout*, int>> wanted;
+    for (const zorvane::FighterAnimation& animation : zorvane::fighterFigure(id).animations)
+        if (std::ranges::count(animations, animation.sequence.name) > 0)
+            for (const int frame : animation.sequence.frames)
+                wanted.emplace(animation.layout, frame);
+    std::vector<ShownFrame> shown = shownFramesOf(id);
+    std::erase_if(shown, [&](const ShownFrame& frame) {
+        return !wanted.contains({frame.animation->layout, frame.frame});
+    });
+    return momentsOf(shown);
+}
+
 Jobs jobsOf(FighterId id) {
+    // Each job poses its own moment when it is painted, so that a frame painted on its own costs only its own fitting.
     Jobs jobs;
-    for (const FrameMoment& shown : frameMomentsOf(id)) {
+    for (const ShownFrame& shown : shownFramesOf(id)) {
         const platform::SheetLayout& layout = *shown.animation->layout;
-        jobs.push_back({&layout, shown.frame,
-                        [id, moment = shown.moment, space = frameSpace(id, layout, shown.frame)](Canvas& canvas) {
-                            paintMoment(canvas, id, moment, space);
-                        }});
+        jobs.push_back(
+            {&layout, shown.frame,
+             [id, performance = shown.performance, index = shown.index, space = frameSpace(id, layout, shown.frame)](
+                 Canvas& canvas) { paintMoment(canvas, id, performance->moment(index), space); }});
     }
     return jobs;
 }

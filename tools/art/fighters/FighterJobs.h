@@ -20,6 +20,8 @@ struct FrameMoment {
 };
 
 std::vector<FrameMoment> frameMomentsOf(zorvane::FighterId id);
+/// Only the frames that the named animations show, each still posed as it is painted.
+std::vector<FrameMoment> frameMomentsOf(zorvane::FighterId id, const std::vector<std::string>& animations);
 
 Jobs jobsOf(zorvane::FighterId id);
 

@@ -34,7 +34,7 @@ Motion headButt(const Pose& stance) {
 Motion flyingPunch(const Pose& stance) {
     const Pose hit =
         stance.body({24, 124}, 48, -24).spine(0, -16).arms({88, 90}, {-74, -50}).feet({{-130, 16}, 84}, {{92, 26}, 30});
-    return dash(NearHand, stance, hit, hit.body({24, 136}, 60, -30).feet({{-140, 80}, 120}, {{44, 62}, 74}));
+    return dash(NearHand, stance, hit, hit.body({24, 136}, 60, -30).feet({{-124, 92}, 120}, {{44, 62}, 74}));
 }
 
 Motion spearLeap(const Pose& stance) {
@@ -46,10 +46,10 @@ Motion spearLeap(const Pose& stance) {
 }
 
 Motion glide(const Pose& stance) {
-    const Pose hit = stance.body({24, 142}, 24, 78)
+    const Pose hit = stance.body({24, 138}, 24, 78)
                          .spine(-14, -6)
                          .arms({-64, -70, Blade}, {84, 90, Palm})
-                         .feet({{-90, 10}, 84}, {{20, 26}, 74})
+                         .feet({{-90, 20}, 70}, {{20, 26}, 74})
                          .glowing(0.5);
     return dash(FarHand, stance, hit, hit.body({24, 146}, 30, 80).feet({{-104, 34}, 104}, {{-4, 44}, 90}));
 }
@@ -70,7 +70,8 @@ Motion flyingKnee(const Pose& stance) {
 }
 
 Motion slide(const Pose& stance) {
-    const Pose hit = stance.body({12, 40}, -46, 20)
+    // Sitting up into the slide, so that what is behind the hips keeps to the frame that the reaching leg leaves it.
+    const Pose hit = stance.body({12, 40}, -36, 20)
                          .spine(30, 18)
                          .arms({-36, -6, Palm}, {104, 150})
                          .feet({{300, 30}, -40}, {{58, 0}, 24});

@@ -49,9 +49,10 @@ Motion craneKick(const Pose& stance) {
                            .arms({-134, -200, Blade}, {140, 116, Blade})
                            .farLeg({{12, 92}, 74})
                            .heelUp(0);
+    // The arm behind is bent at the elbow, and its hand kept by the hips, so that the kick keeps to its frame.
     const Pose hit = wound.body({-30, 152}, -20, 70)
                          .spine(22, 10)
-                         .arms({-60, -40, Blade}, {20, 150, Blade})
+                         .arms({-50, 10, Blade}, {20, 150, Blade})
                          .farLeg({{280, 220}, -50});
     return blow(FarFoot, stance, wound, hit, wound.arms({-70, -10, Blade}, {50, 120, Blade}).farLeg({{30, 56}, 50}));
 }

@@ -39,9 +39,10 @@ Motion cross(const Pose& stance, Grip grip) {
 Motion uppercut(const Pose& stance) {
     const Pose wound = stance.body({2, 98}, 30, 62).spine(18, -10).arms({-38, 52}, {44, 140}).heelUp(20);
     const Pose hit = stance.body({34, 138}, 10, -28).spine(-20, -12).arms({84, 158}, {-52, 30}).heelUp(58);
-    // Rises on to the toes and drives the fist on up the line that it struck along, while the box is still out.
+    // Rises on to the toes and drives the fist on up the line that it struck along, while the box is still out. The
+    // knees stay bent, so that the crown keeps under the top of the frame.
     const Pose rising =
-        hit.body({46, 148}, 6, -40).spine(-18, -16).arms({114, 128}, {-48, 16}).nearLeg({{-30, 12}, 76}).face(Shout);
+        hit.body({46, 135}, 6, -40).spine(-18, -16).arms({114, 128}, {-48, 16}).nearLeg({{-30, 16}, 60}).face(Shout);
     return withKey(blow(NearHand, stance, wound, hit, armReturning(stance)), {FOLLOWED, rising});
 }
 
@@ -113,7 +114,8 @@ Motion spearHand(const Pose& stance) {
 }
 
 Motion chop(const Pose& stance) {
-    const Pose wound = stance.body({-30, 100}, 2, 56).spine(-6, 2).arms({50, 96, Blade}, {164, 226, Blade}).heelUp(0);
+    // Up on the ball of the rear foot, so that the knee sinks towards the ground as he gathers but stays above it.
+    const Pose wound = stance.body({-30, 108}, 2, 56).spine(-6, 2).arms({50, 96, Blade}, {164, 226, Blade}).heelUp(30);
     const Pose hit = stance.body({20, 116}, 12, 70).spine(4, -4).arms({-70, 50, Blade}, {88, 92, Blade}).heelUp(30);
     return blow(FarHand, stance, wound, hit, stance.body({4, 112}, 20, 56).arms({-60, 0, Blade}, {40, 84, Blade}));
 }

@@ -116,14 +116,15 @@ Motion getUp(const Pose& stance, Vec2 from = {}) {
 /// From lying with the hips `from` that much from those of `lying`.
 Motion kipUp(const Pose& stance, Vec2 from = {}) {
     const Pose coiled = lying()
-                            .body({16, 58}, -112, 22)
+                            .body({16, 58}, -108, 22)
                             .spine(40, -34)
                             .arms({140, 250, Open}, {148, 258, Open})
                             .feet({{-4, 150}, -130}, {{10, 160}, -120})
                             .face(Fierce);
     const Pose sprung = coiled.body({44, 116}, -92, 26)
                             .spine(-16, -40)
-                            .arms({276, 330, Open}, {270, 326, Open})
+                            // The hands push off close behind the head, inside the frame.
+                            .arms({292, 344, Open}, {286, 340, Open})
                             .feet({{124, 190}, -20}, {{136, 168}, -10});
     const Pose arched = sprung.body({18, 124}, -52, 36)
                             .spine(-30, -14)
@@ -202,13 +203,14 @@ Fall tumble(const Pose& stance) {
             .spun(-degrees);
     };
     // It rolls back over the shoulders as far as the legs will go, and rocks down on to the back, a little ahead of
-    // where a sprawl lies so that the spring up keeps to the frame.
+    // where a sprawl lies so that the spring up keeps to the frame. It tucks its chin as it goes over, and its hips
+    // carry on towards where they land, so that the head keeps to the frame too and is not pushed back into it.
     constexpr Vec2 WHERE_IT_LIES{8, 0};
-    const Pose onTheShoulders = flung({6, 96}, 100).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
+    const Pose onTheShoulders = flung({24, 102}, 96).spine(30, 10).arms({-20, 10, Open}, {0, 30, Open});
     return {byFrames(landingOnTheBack({{1, reeling(stance)},
                                        {2, flung({2, 146}, 26)},
-                                       {3, flung({6, 150}, 52)},
-                                       {4, flung({6, 136}, 76).arms({10, 40, Open}, {30, 60, Open})},
+                                       {3, flung({10, 150}, 52).spine(4, -2)},
+                                       {4, flung({18, 128}, 76).spine(22, 8).arms({10, 40, Open}, {30, 60, Open})},
                                        {5, onTheShoulders}},
                                       WHERE_IT_LIES)),
             kipUp(stance, WHERE_IT_LIES)};
@@ -245,8 +247,10 @@ Fall topple(const Pose& stance) {
     Fall fall{
         byFrames(toppling(stance, {{8, tilted(87).dusty(0.3)}, {9, tilted(74).dusty(0.6)}, {10, tilted(88).dusty(1)}})),
         {}};
-    for (const Key& key : fall.down.keys | std::views::reverse)
-        fall.up.keys.push_back({1 - key.at, key.pose.dusty(0).glowing(0.6 * std::sin(radians(180 * key.at)))});
+    // It rises the way that it fell, but lifts off the ground once, without the bounce of the fall.
+    const Motion lifting = byFrames(toppling(stance, {{8, tilted(87)}, {10, tilted(88)}}));
+    for (const Key& key : lifting.keys | std::views::reverse)
+        fall.up.keys.push_back({1 - key.at, key.pose.glowing(0.6 * std::sin(radians(180 * key.at)))});
     return fall;
 }
 
@@ -263,7 +267,7 @@ Fall sinkOnToTheBack(const Pose& stance) {
     const Pose onAKnee = kneeling(stance).body({-8, 78}, 18, 40).spine(18, -6).arms({-20, 30, Open}, {30, 80, Open});
     const Pose sitting = sittingUp().moved(WHERE_IT_LIES).body({-4, 24}, -20, 38).arms({-40, 2, Palm}, {-30, 10, Palm});
     // Propped on hands that are set close behind the hips, so that it keeps to its frame.
-    const Pose onTheHands = sitting.body({4, 24}, -36, 34)
+    const Pose onTheHands = sitting.body({4, 24}, -32, 34)
                                 .spine(12, -12)
                                 .arms({-44, -20, Palm}, {-36, -12, Palm})
                                 .feet({{116, 22}, -35}, {{90, 0}});

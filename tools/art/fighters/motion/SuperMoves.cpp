@@ -114,10 +114,11 @@ Motion skyLeap(const Pose& stance) {
                             .feet({{18, 214}, 56}, {{28, 224}, 50})
                             .face(Fierce)
                             .glowing(0.8);
-    // The last frame is held while her enemies fall, and only its upper half may be painted.
+    // The last frame is held while her enemies fall, and only its upper half may be painted. The far fist is drawn back
+    // to strike, so that it keeps inside the frame.
     const Pose plunging = balled.body({-34, 288}, 52, 58)
                               .spine(-8, 4)
-                              .arms({-92, -122, Blade}, {50, 44})
+                              .arms({-92, -122, Blade}, {0, 110})
                               .feet({{-30, 232}, 94}, {{-138, 306}, 180})
                               .face(Shout)
                               .glowing(1)
