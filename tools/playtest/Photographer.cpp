@@ -13,6 +13,16 @@ namespace {
 constexpr int AT_ONCE = 1;
 constexpr int SETTLED = 40;
 constexpr int ROLLED_UP = 540;
+/// Frames into a fall, which lasts from 36 to 60 frames: falling, landing and coming to rest.
+const std::vector<int> FALLING = {6, 18, 33};
+/// Frames into a rise, which lasts 42 frames or more: lifting off the ground, half up and nearly standing.
+const std::vector<int> RISING = {6, 21, 36};
+
+/// Minions of one kind are told apart by a number after the kind's name; one of each kind is enough to photograph.
+std::string kindOf(const vandrel::FighterActor& fighter) {
+    const std::string& name = fighter.getName();
+    return name.substr(0, name.find_last_not_of("0123456789") + 1);
+}
 
 /// Otherwise what it throws is off screen at once.
 bool facesTheOpenStage(const vandrel::FighterActor& fighter) {
@@ -75,6 +85,14 @@ Photographer::Subject Photographer::battleSubjectOf(GameView game) {
     if (const vandrel::FighterActor* fighter = game.superMover(); fighter && facesTheOpenStage(*fighter))
         return {"super-" + fighter->getName(), {20, 38, 52, 80, 150}};
 
+    for (const vandrel::FighterActor* fighter : game.fighters()) {
+        if (!fighter->isRunningAnimation())
+            continue;
+        if (fighter->isShowing(vandrel::KO_ANIMATION))
+            return {"knockout-" + kindOf(*fighter), FALLING};
+        if (fighter->isShowing(vandrel::GETUP_ANIMATION))
+            return {"rise-" + kindOf(*fighter), RISING};
+    }
     const auto isReeling = [&](const vandrel::FighterActor* fighter) {
         return fighter != &game.player() && fighter->isShowing(vandrel::DIZZY_ANIMATION);
     };

@@ -1,6 +1,6 @@
-// Takes a picture of each screen, stage, overlay and super move, the first time that it comes up. It lists them in
-// SHOT_LIST, each with the frame and the state of the game when it was taken, so that two runs can be told to have
-// taken the same pictures of the same game.
+// Takes a picture of each screen, stage, overlay, super move, and fighter's fall and rise, the first time that it
+// comes up. It lists them in SHOT_LIST, each with the frame and the state of the game when it was taken, so that two
+// runs can be told to have taken the same pictures of the same game.
 #pragma once
 
 #include "platform/sdl/OffscreenHost.h"

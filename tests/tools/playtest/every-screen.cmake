@@ -1,7 +1,7 @@
 # Fails unless the compared runs, between them, photographed every screen that a player meets: each menu, the ends of
 # both rolls, the shop, the pause menu, the continue and game-over overlays and the won run; every stage's loading,
-# minions, boss and narrator at each size of EVERY_STAGE_AT; the super moves of all six fighters; and a run at each
-# size of SIZES. SHOT_LISTS holds the runs' lists of pictures, each as SIZE=FILE and ended by a comma; SIZES and
+# minions, boss and narrator at each size of EVERY_STAGE_AT; the super moves and the falls of all six fighters; and a
+# run at each size of SIZES. SHOT_LISTS holds the runs' lists of pictures, each as SIZE=FILE and ended by a comma; SIZES and
 # EVERY_STAGE_AT are sizes, each followed by a comma.
 cmake_minimum_required(VERSION 3.25)
 
@@ -41,9 +41,16 @@ set(superMovers ${taken})
 list(FILTER superMovers INCLUDE REGEX "^super-[^@]*$")
 list(TRANSFORM superMovers REPLACE "-[0-9]+$" "")
 list(REMOVE_DUPLICATES superMovers)
+set(fallen ${taken})
+list(FILTER fallen INCLUDE REGEX "^knockout-[^@]*$")
+list(TRANSFORM fallen REPLACE "-[0-9]+$" "")
+list(REMOVE_DUPLICATES fallen)
 foreach(fighter RUWembara KobalTesonni LorunVaruto Sekhoran TuvoZekro Safari)
     if(NOT super-${fighter} IN_LIST superMovers)
         list(APPEND missing "the super move of ${fighter}")
+    endif()
+    if(NOT knockout-${fighter} IN_LIST fallen)
+        list(APPEND missing "the fall of ${fighter}")
     endif()
 endforeach()
 foreach(size ${sizes})
@@ -55,4 +62,4 @@ endforeach()
 if(missing)
     message(FATAL_ERROR "The compared runs did not photograph: ${missing}")
 endif()
-message(STATUS "The compared runs photographed ${wanted} and the super moves ${superMovers}")
+message(STATUS "The compared runs photographed ${wanted}, the super moves ${superMovers} and the falls ${fallen}")
