@@ -277,9 +277,10 @@ Fall sinkOnToTheBack(const Pose& stance) {
     const Pose backDown = flat.body(placed({22, 26}), -90, 28)
                               .arms({70, 110, Open}, {96, 130, Open})
                               .feet({placed({138, 40}), -40}, {placed({112, 26}), -14});
-    // It lets itself down from the hands, seat on the ground and knees bent, so that once down it never leaves the
-    // ground: forwards it settles, and backwards the same frames rise without a hop.
-    const Pose reclining = blend(onTheHands, backDown, 0.5).body({10, 24}, -62, 30).spine(6, -24);
+    // It lets itself down from the hands on to the elbows, seat on the ground and knees bent, so that once down it
+    // never leaves the ground: forwards it settles, and backwards the same frames rise without a hop.
+    const Pose reclining =
+        blend(onTheHands, backDown, 0.5).body({10, 24}, -62, 30).spine(6, -24).arms({-10, 80, Open}, {-20, 74, Open});
     constexpr double SPREAD = 0.5;
     return {byFrames({{1, blend(stance, reeling(stance), 0.3).face(Fierce)},
                       {2, blend(stance, reeling(stance), 0.7).face(Hurt)},
