@@ -331,7 +331,15 @@ TEST_P(FighterArt, KnockOutMovesHeadAndHipsAtTheSpeedOfAFall) {
     EXPECT_LE(apart, MOST_APART) << "head and hips go opposite ways into frame " << where;
 }
 
+/// Whether the fighter has no rise of its own, and gets up by playing its knock-out backwards.
+bool risesByTheFallBackwards(FighterId id) {
+    return !repertoireOf(id).contains("GETUP");
+}
+
 TEST_P(FighterArt, KnockOutReboundsOffTheGroundWithTheBackInTheAir) {
+    // Played backwards, a rebound is a hop in the rise: such a fall settles instead.
+    if (risesByTheFallBackwards(GetParam()))
+        GTEST_SKIP() << "the rise plays this knock-out backwards, and getting up holds it to a settle";
     // The hips count as down once they are this near the height at which they come to rest.
     constexpr double DOWN = 20;
     constexpr double LEAST_REBOUND = 15;
@@ -591,19 +599,27 @@ TEST_P(FighterArt, ClothDrapesOverTheGroundInsteadOfStandingOnIt) {
 }
 
 // A rise that played the bounce of the fall backwards would lift the body off the ground and drop it back on to it.
+// A rise that is the knock-out's own frames in reverse is held to this as well, and so is its knock-out read forwards:
+// once the body is down it stays down, and it settles instead of bouncing.
 TEST_P(FighterArt, GettingUpLeavesTheGroundOnceAndForAll) {
+    // While the body lies, its hips may shift as it rolls, but sinking further than this they drop back to the ground.
+    constexpr double MOST_SINK = 6;
     const FighterAnimation& animation = animationOf(GetParam(), "GETUP");
-    // A rise that is the fall's own frames in reverse shows the rebound that the fall must have.
-    if (!repertoireOf(GetParam()).contains("GETUP"))
-        return;
     const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"GETUP"});
     bool risen = false;
+    double highest = -std::numeric_limits<double>::infinity();
     for (const int frame : animation.sequence.frames) {
         const Moment& moment = momentOf(moments, animation, frame);
-        const double clearance =
-            bodyClearance(Skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air));
+        const Skeleton skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air);
+        const double clearance = bodyClearance(skeleton);
+        const double hips = -hipsOf(skeleton).y;
         EXPECT_FALSE(risen && clearance <= TOUCHING)
             << "sheet frame " << frame << " lies on the ground again, " << clearance << " units above it";
+        if (clearance <= TOUCHING) {
+            EXPECT_GE(hips, highest - MOST_SINK)
+                << "sheet frame " << frame << ": the hips drop from " << highest << " to " << hips << " units";
+            highest = std::max(highest, hips);
+        }
         risen = risen || clearance > TOUCHING;
     }
 }

@@ -271,17 +271,16 @@ Fall sinkOnToTheBack(const Pose& stance) {
                                 .spine(12, -12)
                                 .arms({-44, -20, Palm}, {-36, -12, Palm})
                                 .feet({{116, 22}, -35}, {{90, 0}});
-    // It rocks back like a rocker: the back goes down, the legs swing up and roll the hips off the ground.
+    // The back meets the ground and the legs come down. Played backwards this is the push that raises the dust.
     const Pose flat = lying().spine(0, CHIN_UP).moved(WHERE_IT_LIES);
     const auto placed = [&](Vec2 place) { return place + WHERE_IT_LIES; };
-    const Pose rocking = flat.body(placed({16, 46}), -70, 30)
-                             .spine(8, -30)
-                             .arms({40, 84, Open}, {64, 104, Open})
-                             .feet({placed({106, 112}), -30}, {placed({86, 96}), -12});
-    // The back meets the ground and the legs come down. Played backwards this is the push that raises the dust.
     const Pose backDown = flat.body(placed({22, 26}), -90, 28)
                               .arms({70, 110, Open}, {96, 130, Open})
                               .feet({placed({138, 40}), -40}, {placed({112, 26}), -14});
+    // It lets itself down from the hands on to the elbows, seat on the ground and knees bent, so that once down it
+    // never leaves the ground: forwards it settles, and backwards the same frames rise without a hop.
+    const Pose reclining =
+        blend(onTheHands, backDown, 0.5).body({10, 24}, -62, 30).spine(6, -24).arms({-10, 80, Open}, {-20, 74, Open});
     constexpr double SPREAD = 0.5;
     return {byFrames({{1, blend(stance, reeling(stance), 0.3).face(Fierce)},
                       {2, blend(stance, reeling(stance), 0.7).face(Hurt)},
@@ -289,7 +288,7 @@ Fall sinkOnToTheBack(const Pose& stance) {
                       {4, onAKnee.face(Hurt)},
                       {5, sitting.face(Hurt)},
                       {6, onTheHands.face(Hurt)},
-                      {7, rocking.face(Hurt)},
+                      {7, reclining.face(Hurt)},
                       {8, backDown.face(Hurt).dusty(SPREAD)},
                       {9, blend(backDown, flat, 0.6).face(Hurt)},
                       {10, flat}}),
