@@ -754,6 +754,23 @@ TEST(FineTexelsTest, PictureAtItsOwnSizeInUnitsLandsWhereOpenGlPutsIt) {
     EXPECT_LT(largestDifference(drawn, PixelBox{1860, 966, 1920, 1066}), 0.1);
 }
 
+/// An opaque red block at its own size in the content's units, over blue, at 1920 by 1080: OpenGL fills each pixel
+/// whose centre lies within the block with the block's own texel, so that its edges are hard. The canvas is magnified
+/// whole, and mixes the block's edge pixels with the blue beside them, softening each edge over about a pixel. Off
+/// until the canvas keeps each picture's edges as OpenGL does.
+TEST(FineTexelsTest, DISABLED_EdgesOfAPictureOnTheCanvasAreAsHardAsOnOpenGl) {
+    const TemporaryFolder folder;
+    const SheetLayout block{folder.path() / "block.png", 40, 24, {{0, 0, 40, 24}}};
+    paintPicture(block.file, 40, 24, [](int, int) { return 0xFFFF0000; });
+    const BothPaths drawn = drawOnBothPaths(1920, 1080, [&](Display& display) {
+        display.stage().add<Rectangle>(Vec2{3000, 3000}).setTint(BLUE);
+        display.stage().add<Image>(display.loadSheet(block), 1).setAnchor(TOP_LEFT).setPosition({401, 301});
+    });
+    const PixelBox edges = PixelBox::within(
+        {(1920 - 1620) / 2 + 399 * 1.6875, 299 * 1.6875, (1920 - 1620) / 2 + 443 * 1.6875, 327 * 1.6875});
+    EXPECT_LT(largestDifference(drawn, edges), 0.1);
+}
+
 /// Fifty translucent pictures, each scaled to a size of its own, drawn frame after frame: the stretches kept for them
 /// stay within their bound, and every one of them is still drawn.
 TEST_P(DrawingTest, KeptStretchesStayWithinTheirBoundHoweverManyPicturesAreScaled) {
