@@ -3,7 +3,6 @@
 #include "platform/sdl/PixelBox.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -11,7 +10,9 @@
 
 // The vector helpers below take and return eight pixels at once, which without AVX would be passed otherwise than with
 // it. They are always inlined into the functions built for AVX2, and never called across that boundary; the compiler
-// warns of it only once the file is done, so the warning is off for the whole file.
+// warns of it only once the file is done, so the warning is off for the whole file. For the same reason they cast
+// vectors with the compiler's own cast, which is no call, and not with `std::bit_cast`, which an unoptimised build
+// calls as a function built without AVX.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform {
@@ -92,13 +93,13 @@ struct Vectors {
     /// `weights` are each pixel's second pixel, out of 256, as the scalar `mix` takes them.
     [[gnu::always_inline]] static Pixels mix(Pixels first, Pixels second, Pixels weights) {
         // Each weight in both halves of its pixel.
-        const auto weight = std::bit_cast<Halves>(weights | (weights << 16));
+        const auto weight = __builtin_bit_cast(Halves, weights | (weights << 16));
         const Halves keep = static_cast<std::uint16_t>(FULL_WEIGHT) - weight;
-        const auto redBlue =
-            (std::bit_cast<Halves>(first) & LOW_BYTE) * keep + (std::bit_cast<Halves>(second) & LOW_BYTE) * weight;
+        const auto redBlue = (__builtin_bit_cast(Halves, first) & LOW_BYTE) * keep +
+                             (__builtin_bit_cast(Halves, second) & LOW_BYTE) * weight;
         const auto alphaGreen =
-            (std::bit_cast<Halves>(first) >> 8) * keep + (std::bit_cast<Halves>(second) >> 8) * weight;
-        return std::bit_cast<Pixels>(static_cast<Halves>((redBlue >> 8) | (alphaGreen & HIGH_BYTE)));
+            (__builtin_bit_cast(Halves, first) >> 8) * keep + (__builtin_bit_cast(Halves, second) >> 8) * weight;
+        return __builtin_bit_cast(Pixels, static_cast<Halves>((redBlue >> 8) | (alphaGreen & HIGH_BYTE)));
     }
 
     [[gnu::always_inline]] static void mixRows(const std::uint32_t* first, const std::uint32_t* second,
@@ -134,8 +135,8 @@ struct Vectors {
                 first = Pairs{pair(0), pair(1), pair(2), pair(3)};
                 second = Pairs{pair(4), pair(5), pair(6), pair(7)};
             }
-            const auto firsts = std::bit_cast<Pixels>(first);
-            const auto seconds = std::bit_cast<Pixels>(second);
+            const auto firsts = __builtin_bit_cast(Pixels, first);
+            const auto seconds = __builtin_bit_cast(Pixels, second);
             Pixels left;
             Pixels right;
             if constexpr (Lanes == 4) {
