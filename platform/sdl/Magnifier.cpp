@@ -3,11 +3,17 @@
 #include "platform/sdl/PixelBox.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <future>
 #include <thread>
+
+// The vector helpers below take and return eight pixels at once, which without AVX would be passed otherwise than with
+// it. They are always inlined into the functions built for AVX2, and never called across that boundary; the compiler
+// warns of it only once the file is done, so the warning is off for the whole file. For the same reason they cast
+// vectors with the compiler's own cast, which is no call, and not with `std::bit_cast`, which an unoptimised build
+// calls as a function built without AVX.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace platform {
 
@@ -19,8 +25,10 @@ constexpr std::uint32_t FULL_WEIGHT = 256;
 /// more in waking than they spare.
 constexpr unsigned MOST_BANDS = 6;
 constexpr std::uint32_t RED_AND_BLUE = 0x00FF00FF;
-/// Target pixels that a band must have for a helper to fill it.
-constexpr std::int64_t PIXELS_WORTH_A_HELPER = 64 * 1024;
+/// Target pixels that a band must have for a helper to fill it. A helper's waking, waiting and cold caches cost about
+/// half as much processor time again as the work that it takes, and one thread magnifies a whole screen of 2560 by 1440
+/// in about a millisecond, well within a frame: so the helpers only share the work of a screen larger than that.
+constexpr std::int64_t PIXELS_WORTH_A_HELPER = std::int64_t{2} << 20;
 
 std::size_t bandsForThisMachine() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, MOST_BANDS);
@@ -34,44 +42,146 @@ std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weigh
     return (redBlue & RED_AND_BLUE) | (alphaGreen & ~RED_AND_BLUE);
 }
 
-/// Four pixels at a time, in the processor's vector registers.
-using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
-/// The same four pixels as eight halves of 16 bits, each holding one channel of two: multiplied so, a channel by its
-/// weight, the four pixels take one multiplication of 16-bit halves, where products of 32 bits would take several.
-using Halves8 = std::uint16_t __attribute__((vector_size(16)));
-constexpr std::uint16_t LOW_BYTE = 0x00FF;
-constexpr std::uint16_t HIGH_BYTE = 0xFF00;
+/// `Lanes` pixels at a time, in the processor's vector registers: four in those that every x86-64 processor has, eight
+/// in the wider ones of those that have AVX2. Both do the same sums, so that they give the same pixels.
+template <int Lanes>
+struct VectorTypes;
 
-/// `weights` are each of its four pixels' second pixel, out of 256, as the scalar `mix` takes them.
-Pixels4 mix(Pixels4 first, Pixels4 second, Pixels4 weights) {
-    // Each weight in both halves of its pixel.
-    const auto weight = std::bit_cast<Halves8>(weights | (weights << 16));
-    const Halves8 keep = static_cast<std::uint16_t>(FULL_WEIGHT) - weight;
-    const auto redBlue =
-        (std::bit_cast<Halves8>(first) & LOW_BYTE) * keep + (std::bit_cast<Halves8>(second) & LOW_BYTE) * weight;
-    const auto alphaGreen =
-        (std::bit_cast<Halves8>(first) >> 8) * keep + (std::bit_cast<Halves8>(second) >> 8) * weight;
-    return std::bit_cast<Pixels4>(static_cast<Halves8>((redBlue >> 8) | (alphaGreen & HIGH_BYTE)));
+template <>
+struct VectorTypes<4> {
+    using Pixels = std::uint32_t __attribute__((vector_size(16)));
+    /// The same pixels as halves of 16 bits, each holding one channel of two: multiplied so, a channel by its weight,
+    /// the pixels take one multiplication of 16-bit halves, where products of 32 bits would take several.
+    using Halves = std::uint16_t __attribute__((vector_size(16)));
+    /// Pairs of neighbouring pixels.
+    using Pairs = std::uint64_t __attribute__((vector_size(16)));
+};
+template <>
+struct VectorTypes<8> {
+    using Pixels = std::uint32_t __attribute__((vector_size(32)));
+    using Halves = std::uint16_t __attribute__((vector_size(32)));
+    using Pairs = std::uint64_t __attribute__((vector_size(32)));
+};
+
+template <int Lanes>
+struct Vectors {
+    using Pixels = typename VectorTypes<Lanes>::Pixels;
+    using Halves = typename VectorTypes<Lanes>::Halves;
+    using Pairs = typename VectorTypes<Lanes>::Pairs;
+
+    static constexpr std::uint16_t LOW_BYTE = 0x00FF;
+    static constexpr std::uint16_t HIGH_BYTE = 0xFF00;
+
+    [[gnu::always_inline]] static Pixels load(const std::uint32_t* pixels) {
+        Pixels some;
+        std::memcpy(&some, pixels, sizeof some);
+        return some;
+    }
+    [[gnu::always_inline]] static void store(std::uint32_t* pixels, Pixels some) {
+        std::memcpy(pixels, &some, sizeof some);
+    }
+
+    /// The pixels of `pixels` at the columns `at`.
+    [[gnu::always_inline]] static Pixels gather(const std::uint32_t* pixels, const int* at) {
+        if constexpr (Lanes == 4)
+            return Pixels{pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]]};
+        else
+            return Pixels{pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]],
+                          pixels[at[4]], pixels[at[5]], pixels[at[6]], pixels[at[7]]};
+    }
+
+    /// `weights` are each pixel's second pixel, out of 256, as the scalar `mix` takes them.
+    [[gnu::always_inline]] static Pixels mix(Pixels first, Pixels second, Pixels weights) {
+        // Each weight in both halves of its pixel.
+        const auto weight = __builtin_bit_cast(Halves, weights | (weights << 16));
+        const Halves keep = static_cast<std::uint16_t>(FULL_WEIGHT) - weight;
+        const auto redBlue = (__builtin_bit_cast(Halves, first) & LOW_BYTE) * keep +
+                             (__builtin_bit_cast(Halves, second) & LOW_BYTE) * weight;
+        const auto alphaGreen =
+            (__builtin_bit_cast(Halves, first) >> 8) * keep + (__builtin_bit_cast(Halves, second) >> 8) * weight;
+        return __builtin_bit_cast(Pixels, static_cast<Halves>((redBlue >> 8) | (alphaGreen & HIGH_BYTE)));
+    }
+
+    [[gnu::always_inline]] static void mixRows(const std::uint32_t* first, const std::uint32_t* second,
+                                               std::uint32_t weight, std::uint32_t* out, std::size_t count) {
+        std::size_t x = 0;
+        for (; x + Lanes <= count; x += Lanes)
+            store(out + x, mix(load(first + x), load(second + x), Pixels{} + weight));
+        for (; x < count; ++x)
+            out[x] = platform::mix(first[x], second[x], weight);
+    }
+
+    /// Each of `count` target pixels mixes the source pixel of its column with that of its next column, by its weight.
+    /// The first `beforeTheEdge` have their next column right beside their own.
+    [[gnu::always_inline]] static void mixAcross(const std::uint32_t* pixels, const int* columns,
+                                                 const int* nextColumns, const std::uint32_t* weights,
+                                                 std::size_t beforeTheEdge, std::size_t count, std::uint32_t* out) {
+        std::size_t x = 0;
+        // Each left pixel with its right neighbour, the two read at once, up to the source's right edge.
+        for (; x + Lanes <= beforeTheEdge; x += Lanes) {
+            const int* at = columns + x;
+            const auto pair = [&](int index) {
+                std::uint64_t both = 0;
+                std::memcpy(&both, pixels + at[index], sizeof both);
+                return both;
+            };
+            // Built whole, where setting one lane at a time would pass each through memory.
+            Pairs first;
+            Pairs second;
+            if constexpr (Lanes == 4) {
+                first = Pairs{pair(0), pair(1)};
+                second = Pairs{pair(2), pair(3)};
+            } else {
+                first = Pairs{pair(0), pair(1), pair(2), pair(3)};
+                second = Pairs{pair(4), pair(5), pair(6), pair(7)};
+            }
+            const auto firsts = __builtin_bit_cast(Pixels, first);
+            const auto seconds = __builtin_bit_cast(Pixels, second);
+            Pixels left;
+            Pixels right;
+            if constexpr (Lanes == 4) {
+                left = __builtin_shufflevector(firsts, seconds, 0, 2, 4, 6);
+                right = __builtin_shufflevector(firsts, seconds, 1, 3, 5, 7);
+            } else {
+                left = __builtin_shufflevector(firsts, seconds, 0, 2, 4, 6, 8, 10, 12, 14);
+                right = __builtin_shufflevector(firsts, seconds, 1, 3, 5, 7, 9, 11, 13, 15);
+            }
+            store(out + x, mix(left, right, load(weights + x)));
+        }
+        for (; x + Lanes <= count; x += Lanes) {
+            store(out + x, mix(gather(pixels, columns + x), gather(pixels, nextColumns + x), load(weights + x)));
+        }
+        for (; x < count; ++x)
+            out[x] = platform::mix(pixels[columns[x]], pixels[nextColumns[x]], weights[x]);
+    }
+};
+
+using Narrow = Vectors<4>;
+using Wide = Vectors<8>;
+
+[[gnu::target("avx2")]] void mixRowsWide(const std::uint32_t* first, const std::uint32_t* second, std::uint32_t weight,
+                                         std::uint32_t* out, std::size_t count) {
+    Wide::mixRows(first, second, weight, out, count);
 }
 
-/// Two pairs of neighbouring pixels.
-using Pairs2 = std::uint64_t __attribute__((vector_size(16)));
+[[gnu::target("avx2")]] void mixAcrossWide(const std::uint32_t* pixels, const int* columns, const int* nextColumns,
+                                           const std::uint32_t* weights, std::size_t beforeTheEdge, std::size_t count,
+                                           std::uint32_t* out) {
+    Wide::mixAcross(pixels, columns, nextColumns, weights, beforeTheEdge, count, out);
+}
 
-Pixels4 load(const std::uint32_t* pixels) {
-    Pixels4 four;
-    std::memcpy(&four, pixels, sizeof four);
-    return four;
+/// Asked once: the processor does not change under the program.
+bool hasWideRegisters() {
+    static const bool hasThem = __builtin_cpu_supports("avx2");
+    return hasThem;
 }
 
 void mixRows(const std::uint32_t* first, const std::uint32_t* second, std::uint32_t weight, std::uint32_t* out,
              std::size_t count) {
-    std::size_t x = 0;
-    for (; x + 4 <= count; x += 4) {
-        const Pixels4 mixed = mix(load(first + x), load(second + x), Pixels4{} + weight);
-        std::memcpy(out + x, &mixed, sizeof mixed);
-    }
-    for (; x < count; ++x)
-        out[x] = mix(first[x], second[x], weight);
+    if (hasWideRegisters())
+        mixRowsWide(first, second, weight, out, count);
+    else
+        Narrow::mixRows(first, second, weight, out, count);
 }
 
 /// Where the centre of each of `count` target pixels falls among `sourceCount` source pixels, `step` of them to a
@@ -156,36 +266,12 @@ const Magnifier::Row& Magnifier::filteredAcross(int sourceRow, Row& slot) const 
     slot.pixels.resize(_mColumns.size());
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(_mSource) +
                                                                 static_cast<std::ptrdiff_t>(sourceRow) * _mSourcePitch);
-    const std::size_t count = _mColumns.size();
-    const int* columns = _mColumns.data();
-    const int* nextColumns = _mNextColumns.data();
-    const std::uint32_t* weights = _mColumnWeights.data();
-    std::size_t x = 0;
-    // Each left pixel with its right neighbour, the two read at once, up to the source's right edge.
-    for (; x + 4 <= _mColumnsBeforeTheEdge; x += 4) {
-        const int* at = columns + x;
-        const auto pair = [&](int index) {
-            std::uint64_t both = 0;
-            std::memcpy(&both, pixels + at[index], sizeof both);
-            return both;
-        };
-        const auto first = std::bit_cast<Pixels4>(Pairs2{pair(0), pair(1)});
-        const auto second = std::bit_cast<Pixels4>(Pairs2{pair(2), pair(3)});
-        const Pixels4 left = __builtin_shuffle(first, second, Pixels4{0, 2, 4, 6});
-        const Pixels4 right = __builtin_shuffle(first, second, Pixels4{1, 3, 5, 7});
-        const Pixels4 mixed = mix(left, right, load(weights + x));
-        std::memcpy(slot.pixels.data() + x, &mixed, sizeof mixed);
-    }
-    for (; x + 4 <= count; x += 4) {
-        const int* at = columns + x;
-        const int* next = nextColumns + x;
-        const Pixels4 left{pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]]};
-        const Pixels4 right{pixels[next[0]], pixels[next[1]], pixels[next[2]], pixels[next[3]]};
-        const Pixels4 mixed = mix(left, right, load(weights + x));
-        std::memcpy(slot.pixels.data() + x, &mixed, sizeof mixed);
-    }
-    for (; x < count; ++x)
-        slot.pixels[x] = mix(pixels[columns[x]], pixels[nextColumns[x]], weights[x]);
+    if (hasWideRegisters())
+        mixAcrossWide(pixels, _mColumns.data(), _mNextColumns.data(), _mColumnWeights.data(), _mColumnsBeforeTheEdge,
+                      _mColumns.size(), slot.pixels.data());
+    else
+        Narrow::mixAcross(pixels, _mColumns.data(), _mNextColumns.data(), _mColumnWeights.data(),
+                          _mColumnsBeforeTheEdge, _mColumns.size(), slot.pixels.data());
     return slot;
 }
 

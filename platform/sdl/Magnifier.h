@@ -1,7 +1,9 @@
 // Magnifies or shrinks a picture of 32-bit pixels with bilinear filtering, as a graphics card samples a texture: each
-// target pixel reads the source at its own centre, wherever that falls between the source's pixels. Bands of a large
-// target are filled on helper threads at once, so that the frame waits for a fraction of the work; the software
-// renderer's own filtered scaling takes several times as long, and can only fit a whole source onto whole pixels.
+// target pixel reads the source at its own centre, wherever that falls between the source's pixels. Pixels are mixed
+// four at a time, or eight on a processor with AVX2, to the same sums. Bands of a target larger than the largest common
+// screens are filled on helper threads at once, so that the frame waits for a fraction of the work; below that, the
+// helpers would cost more processor time than they spare. The software renderer's own filtered scaling takes several
+// times as long, and can only fit a whole source onto whole pixels.
 #pragma once
 
 #include "platform/Geometry.h"

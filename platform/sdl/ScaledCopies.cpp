@@ -30,8 +30,8 @@ double offsetAlong(double near, double far, int firstPixel, int endPixel, double
 
 bool ScaledCopies::Stretching::operator==(const Stretching& other) const {
     return texture == other.texture && serial == other.serial && width == other.width && height == other.height &&
-           phaseAcross == other.phaseAcross && phaseDown == other.phaseDown && step.x == other.step.x &&
-           step.y == other.step.y && SDL_RectEquals(&texels, &other.texels);
+           phaseAcross == other.phaseAcross && phaseDown == other.phaseDown && flip == other.flip &&
+           step.x == other.step.x && step.y == other.step.y && SDL_RectEquals(&texels, &other.texels);
 }
 
 void ScaledCopies::beginFrame() {
@@ -72,24 +72,20 @@ void ScaledCopies::copy(CopyTarget& target, const Piece& piece) {
         const double pixels = texels / texelStep;
         return static_cast<int>(std::lround((pixels - std::floor(pixels)) * PHASES_A_PIXEL));
     };
-    SDL_Texture& pixels = stretched(renderer, {quad.texture, serialOf(*quad.texture), frame, at.width(), at.height(),
-                                               step, offset, phaseOf(offset.x, step.x), phaseOf(offset.y, step.y)});
+    const SDL_RendererFlip flip = flipOf(quad);
+    SDL_Texture& pixels =
+        stretched(renderer, {quad.texture, serialOf(*quad.texture), frame, at.width(), at.height(), step, offset,
+                             phaseOf(offset.x, step.x), phaseOf(offset.y, step.y), flip});
     // Stretching changes the renderer's target, which leaves its clip unknown.
     target.forgetClip();
     target.clipTo(target.view());
     SDL_SetTextureBlendMode(&pixels, quad.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(&pixels, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(&pixels, quad.color.a);
-    // The stretch is unmirrored: a mirrored piece is copied from the far side of it.
-    const SDL_RendererFlip flip = flipOf(quad);
-    const SDL_Rect from{(flip & SDL_FLIP_HORIZONTAL) ? at.right - box.right : box.left - at.left,
-                        (flip & SDL_FLIP_VERTICAL) ? at.bottom - box.bottom : box.top - at.top, box.width(),
-                        box.height()};
+    // The stretch is mirrored already, as it is shown.
+    const SDL_Rect from{box.left - at.left, box.top - at.top, box.width(), box.height()};
     const SDL_Rect to = toRect(box);
-    if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopy(&renderer, &pixels, &from, &to);
-    else
-        SDL_RenderCopyEx(&renderer, &pixels, &from, &to, 0, nullptr, flip);
+    SDL_RenderCopy(&renderer, &pixels, &from, &to);
 }
 
 SDL_Texture& ScaledCopies::stretched(SDL_Renderer& renderer, const Stretching& stretching) {
@@ -202,11 +198,21 @@ void ScaledCopies::stretch(SDL_Renderer& renderer, const Stretching& stretching,
     int pitch = 0;
     if (SDL_LockTexture(&onto, &filled, &pixels, &pitch) != 0)
         throw sdlError("stretch a picture");
-    // Unmirrored: the copy onto the pass mirrors it.
+    // Resampled unmirrored, and then mirrored in place.
+    auto* const first = static_cast<std::uint32_t*>(pixels);
     _mResampler.magnify(texels.data(), stretching.texels.w, stretching.texels.h,
-                        stretching.texels.w * static_cast<int>(sizeof(std::uint32_t)),
-                        static_cast<std::uint32_t*>(pixels), pitch, {0, 0, stretching.width, stretching.height},
-                        stretching.step, stretching.offset);
+                        stretching.texels.w * static_cast<int>(sizeof(std::uint32_t)), first, pitch,
+                        {0, 0, stretching.width, stretching.height}, stretching.step, stretching.offset);
+    const auto row = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(first) +
+                                                static_cast<std::ptrdiff_t>(y) * pitch);
+    };
+    if (stretching.flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < stretching.height; ++y)
+            std::reverse(row(y), row(y) + stretching.width);
+    if (stretching.flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < stretching.height / 2; ++y)
+            std::swap_ranges(row(y), row(y) + stretching.width, row(stretching.height - 1 - y));
     SDL_UnlockTexture(&onto);
 }
 

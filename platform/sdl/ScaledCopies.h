@@ -3,7 +3,8 @@
 // source to whole texels, and blends no texel with one outside the copy's source. Stretched piece by piece, as covers
 // and regions cut a picture, each piece would keep a rounding of its own and show its cut texels flat: strips, steps
 // and bands that OpenGL does not draw. So each frame is resampled whole, as OpenGL samples it, at the centre of every
-// pixel that it covers, and every piece of every region of the frame is copied from that pixel for pixel.
+// pixel that it covers, and every piece of every region of the frame is copied from that pixel for pixel. A mirrored
+// frame is mirrored as it is resampled, so that its pieces are plain copies too.
 //
 // A frame drawn at the same size from frame to frame, as most are, keeps its stretch, which spares the renderer
 // stretching it again: the kept frames are bounded in bytes, and the least recently drawn make room first.
@@ -40,6 +41,9 @@ private:
         Vec2 offset;         ///< Texels from the frame's top left corner to that of the first pixel, unmirrored.
         int phaseAcross = 0; ///< The offset's fraction of a pixel, in steps too small to see, by which it is kept.
         int phaseDown = 0;
+        /// As the frame is shown: the stretch is mirrored when it is made, since the renderer's mirrored copy makes
+        /// and mirrors a copy of the whole stretch each time that it is drawn.
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
 
         bool operator==(const Stretching& other) const;
     };

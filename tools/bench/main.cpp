@@ -13,11 +13,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <iomanip>
 #include <iostream>
 #include <numeric>
 #include <span>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -289,12 +291,32 @@ void measureRulesAlone() {
 
 } // namespace
 
-int main() {
+/// `--software` leaves the OpenGL runs and the fights without drawing out, so that two builds of the software path can
+/// be measured one after the other in one sitting; `--size WxH` measures at that size alone.
+int main(int argc, char** argv) {
     std::cout << std::fixed << std::setprecision(2) << std::unitbuf;
-    for (const WindowSize size : WINDOW_SIZES)
+    bool isSoftwareOnly = false;
+    std::vector<WindowSize> sizes(std::begin(WINDOW_SIZES), std::end(WINDOW_SIZES));
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view option = argv[index];
+        WindowSize size{};
+        if (option == "--software") {
+            isSoftwareOnly = true;
+        } else if (option == "--size" && index + 1 < argc &&
+                   std::sscanf(argv[++index], "%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
+                   size.height > 0) {
+            sizes = {size};
+        } else {
+            std::cerr << "Usage: bench [--software] [--size WIDTHxHEIGHT]\n";
+            return EXIT_FAILURE;
+        }
+    }
+    for (const WindowSize size : sizes)
         for (const DrawingPath path : {DrawingPath::Software, DrawingPath::Accelerated})
-            if (!measureWindowApart(path, size))
+            if ((path == DrawingPath::Software || !isSoftwareOnly) && !measureWindowApart(path, size))
                 return EXIT_FAILURE;
+    if (isSoftwareOnly)
+        return EXIT_SUCCESS;
     try {
         measureRulesAlone();
     } catch (const std::exception& error) {

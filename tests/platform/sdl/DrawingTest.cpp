@@ -754,6 +754,43 @@ TEST(FineTexelsTest, PictureAtItsOwnSizeInUnitsLandsWhereOpenGlPutsIt) {
     EXPECT_LT(largestDifference(drawn, PixelBox{1860, 966, 1920, 1066}), 0.1);
 }
 
+/// Two minions of one picture face each other, one mirrored, at the same size in one frame: each shows its own way
+/// round, as on OpenGL, in the frame that resamples them and in the next, which copies them from what it kept. Both
+/// have their edges on whole pixels, so that they are resampled at the same fraction of a pixel.
+TEST_F(ScaledPictureTest, PictureDrawnMirroredAndNotInOneFrameShowsEachWayRound) {
+    const BothPaths drawn = drawOnBothPaths(1366, 768, [&](Display& display) {
+        display.stage().add<Rectangle>(Vec2{3000, 3000});
+        for (const double mirror : {1.0, -1.0})
+            display.stage()
+                .add<Image>(display.loadSheet(waves), 1)
+                .setScale({2.5 * mirror, 2.5})
+                .setPosition({mirror > 0 ? 300.0 : 700.0, 300});
+    });
+    for (const int frame : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        if (frame == 2)
+            drawn.software->draw();
+        EXPECT_LT(largestDifference(drawn, {0, 0, 1366, 768}), SAME_RAMP);
+    }
+}
+
+/// An opaque red block at its own size in the content's units, over blue, at 1920 by 1080: OpenGL fills each pixel
+/// whose centre lies within the block with the block's own texel, so that its edges are hard. The canvas is magnified
+/// whole, and mixes the block's edge pixels with the blue beside them, softening each edge over about a pixel. Off
+/// until the canvas keeps each picture's edges as OpenGL does.
+TEST(FineTexelsTest, DISABLED_EdgesOfAPictureOnTheCanvasAreAsHardAsOnOpenGl) {
+    const TemporaryFolder folder;
+    const SheetLayout block{folder.path() / "block.png", 40, 24, {{0, 0, 40, 24}}};
+    paintPicture(block.file, 40, 24, [](int, int) { return 0xFFFF0000; });
+    const BothPaths drawn = drawOnBothPaths(1920, 1080, [&](Display& display) {
+        display.stage().add<Rectangle>(Vec2{3000, 3000}).setTint(BLUE);
+        display.stage().add<Image>(display.loadSheet(block), 1).setAnchor(TOP_LEFT).setPosition({401, 301});
+    });
+    const PixelBox edges = PixelBox::within(
+        {(1920 - 1620) / 2 + 399 * 1.6875, 299 * 1.6875, (1920 - 1620) / 2 + 443 * 1.6875, 327 * 1.6875});
+    EXPECT_LT(largestDifference(drawn, edges), 0.1);
+}
+
 /// Fifty translucent pictures, each scaled to a size of its own, drawn frame after frame: the stretches kept for them
 /// stay within their bound, and every one of them is still drawn.
 TEST_P(DrawingTest, KeptStretchesStayWithinTheirBoundHoweverManyPicturesAreScaled) {

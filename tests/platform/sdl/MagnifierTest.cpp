@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 namespace platform {
 namespace {
 
@@ -62,6 +66,56 @@ TEST(MagnifierTest, StepIsTheMagnificationWhereverTheTargetEnds) {
     const auto red = [&](int x) { return static_cast<double>((target[static_cast<std::size_t>(x)] >> 16) & 0xFF); };
     EXPECT_NEAR(red(8), 0.537 * 255, 2);
     EXPECT_NEAR(red(9), 0.870 * 255, 2);
+}
+
+/// The vector registers mix several pixels at once, eight where the processor has AVX2 and four where it has not, with
+/// the rest of a row mixed one by one. Whichever it takes, and wherever a row's pixels split between them, each target
+/// pixel is the same mix of its four source pixels, across and then down, to the last bit.
+TEST(MagnifierTest, EveryPixelIsTheSameMixHoweverManyAreMixedAtOnce) {
+    constexpr int WIDTH = 37;
+    constexpr int HEIGHT = 11;
+    std::mt19937 random(26);
+    std::vector<std::uint32_t> source(WIDTH * HEIGHT);
+    std::ranges::generate(source, [&] { return static_cast<std::uint32_t>(random()); });
+    const auto mix = [](std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
+        std::uint32_t mixed = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t a = (first >> shift) & 0xFF;
+            const std::uint32_t b = (second >> shift) & 0xFF;
+            mixed |= (((a * (256 - weight) + b * weight) >> 8) & 0xFF) << shift;
+        }
+        return mixed;
+    };
+    const auto sample = [](int index, int count, double step, double offset) {
+        const double place = std::clamp((index + 0.5) * step + offset - 0.5, 0.0, count - 1.0);
+        const int first = static_cast<int>(place);
+        return std::pair{first, static_cast<std::uint32_t>(std::lround((place - first) * 256))};
+    };
+    // Targets as wide as one pixel more and one less than the registers hold, magnified and shrunk, and one whose
+    // right pixels are held at the source's edge.
+    for (const auto& [targetWidth, step, offset] :
+         {std::tuple{61, 1 / 1.6875, 0.3}, {9, 1 / 1.6875, 0.0}, {7, 1.3, 0.7}, {45, 0.9, 1.0}}) {
+        const int targetHeight = 17;
+        std::vector<std::uint32_t> target(static_cast<std::size_t>(targetWidth * targetHeight));
+        Magnifier magnifier;
+        magnifier.magnify(source.data(), WIDTH, HEIGHT, WIDTH * sizeof(std::uint32_t), target.data(),
+                          targetWidth * static_cast<int>(sizeof(std::uint32_t)),
+                          PixelBox{0, 0, targetWidth, targetHeight}, {step, step * 0.6}, {offset, offset});
+        int wrong = 0;
+        for (int y = 0; y < targetHeight; ++y) {
+            const auto [row, rowWeight] = sample(y, HEIGHT, step * 0.6, offset);
+            for (int x = 0; x < targetWidth; ++x) {
+                const auto [column, columnWeight] = sample(x, WIDTH, step, offset);
+                const auto across = [&](int sourceRow) {
+                    const std::uint32_t* pixels = source.data() + sourceRow * WIDTH;
+                    return mix(pixels[column], pixels[std::min(column + 1, WIDTH - 1)], columnWeight);
+                };
+                const std::uint32_t expected = mix(across(row), across(std::min(row + 1, HEIGHT - 1)), rowWeight);
+                wrong += target[static_cast<std::size_t>(y * targetWidth + x)] != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << targetWidth << " pixels wide, " << step << " source pixels to one";
+    }
 }
 
 } // namespace
