@@ -32,6 +32,16 @@ bool isTurnedByARightAngle(const Transform& transform) {
     return keepsAxes(transform) && std::abs(transform.xAxis.x) < std::abs(transform.xAxis.y);
 }
 
+/// An upright transform without the trace of rounding that turning it by a right angle leaves in its axes, a share of
+/// each axis in the other's direction too small to see. Where the regions of a frame meet, that share would put their
+/// common edge a hair to each side of a pixel's centre, and the pixel into both regions, blended twice.
+Transform upright(const Transform& transform) {
+    const auto alongItsAxis = [](Vec2 axis) {
+        return std::abs(axis.x) >= std::abs(axis.y) ? Vec2{axis.x, 0} : Vec2{0, axis.y};
+    };
+    return {alongItsAxis(transform.xAxis), alongItsAxis(transform.yAxis), transform.origin};
+}
+
 /// Filtering beyond the centres of a frame's outermost pixels would mix in the neighbouring frame.
 Bounds pixelCentres(const PixelBox& box) {
     return {box.left + 0.5, box.top + 0.5, box.right - 0.5, box.bottom - 0.5};
@@ -75,10 +85,11 @@ std::int64_t SdlPicture::textureBytes() const {
 
 void SdlPicture::addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color,
                           SDL_Renderer* turning) {
-    const bool isTurned = turning && isTurnedByARightAngle(toScreen);
+    const Transform placed = keepsAxes(toScreen) ? upright(toScreen) : toScreen;
+    const bool isTurned = turning && isTurnedByARightAngle(placed);
     const auto inQuad = [isTurned](const Bounds& bounds) { return isTurned ? inTurnedCopy(bounds) : bounds; };
     const PixelBox frameBox{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
-    const Transform pictureToScreen = toScreen * Transform::placing({-frameBox.bounds().xMin, -frameBox.bounds().yMin});
+    const Transform pictureToScreen = placed * Transform::placing({-frameBox.bounds().xMin, -frameBox.bounds().yMin});
     for (std::size_t index = 0; index < _mIslands.size(); ++index) {
         const Island& island = _mIslands[index];
         const PixelBox part = island.box.clippedTo(frameBox);
@@ -95,7 +106,7 @@ void SdlPicture::addFrame(DrawList& list, const FrameRect& frame, const Transfor
         }
 
         // Regions that were turned could show cracks where they meet.
-        if (!keepsAxes(toScreen)) {
+        if (!keepsAxes(placed)) {
             list.add(quad);
             continue;
         }

@@ -850,3 +850,59 @@ TEST(DrainingBarTest, ABarScaledToAShareOfItsWidthLeavesAsMuchOfTheOutlineBeside
 
 } // namespace
 } // namespace platform
+
+namespace platform {
+namespace {
+
+/// Translucent spikes stored on their side and turned upright, as in Lorun's super move, magnified four and a half
+/// times at 2560 by 1440: the picture is cut into two regions, a long one and a short one beside it, whose common edge
+/// lands on the centres of a column of pixels. Turning by a right angle leaves a trace of rounding in the axes, which
+/// must not round that edge once to either side of the column: a column blended twice is a seam.
+class TurnedRegionsTest : public testing::TestWithParam<DrawingPath> {};
+
+TEST_P(TurnedRegionsTest, RegionsOfATurnedPictureMeetingOnPixelCentresBlendNoColumnTwice) {
+    const TemporaryFolder folder;
+    constexpr int LENGTH = 280;
+    constexpr int THICKNESS = 16;
+    constexpr int SHORT_LENGTH = 16;
+    constexpr int COMMON_EDGE = 8;
+    const SheetLayout spikes{folder.path() / "spikes.png", LENGTH, THICKNESS, {{0, 0, LENGTH, THICKNESS}}};
+    // The long region begins a row after the common edge, so that the tiles beside the short one are empty.
+    paintPicture(spikes.file, LENGTH, THICKNESS,
+                 [](int x, int y) { return x < (y > COMMON_EDGE ? LENGTH : SHORT_LENGTH) ? 0x80FFFFFFu : 0u; });
+    constexpr double UNIT = 1440 / 640.0;
+    constexpr double LEFT = (2560 - 960 * UNIT) / 2;
+    constexpr double SCALE = 2;
+    // Each corner puts the common edge on the centres of a column: 2.25 pixels a unit, 4.5 to a texel.
+    const Vec2 corners[] = {{102, 40}, {126, 30}, {130, 30.3}, {146, 40}, {174, 25.7}, {222, 31.1}};
+    for (const Vec2 corner : corners) {
+        SCOPED_TRACE(testing::Message() << "turned at " << corner.x << ", " << corner.y);
+        OffscreenHost host({}, 2560, 1440, GetParam());
+        Display& display = host.platform().display();
+        display.stage()
+            .add<Image>(display.loadSheet(spikes), 1)
+            .setAnchor(TOP_LEFT)
+            .setRotation(90)
+            .setScale({SCALE, SCALE})
+            .setPosition(corner);
+        host.draw();
+        // Turned a quarter clockwise, the picture's rows run leftwards across the screen and its columns down: beside
+        // the common edge, along the short region and short of its ends, the picture is one even grey.
+        const double edge = LEFT + (corner.x - COMMON_EDGE * SCALE) * UNIT;
+        const PixelBox beside =
+            PixelBox::within({edge - 8, corner.y * UNIT + 8, edge + 8, (corner.y + SHORT_LENGTH * SCALE) * UNIT - 8});
+        double darkest = 1;
+        double brightest = 0;
+        for (int y = beside.top; y < beside.bottom; ++y)
+            for (int x = beside.left; x < beside.right; ++x) {
+                darkest = std::min(darkest, host.pixel(x, y).r);
+                brightest = std::max(brightest, host.pixel(x, y).r);
+            }
+        EXPECT_LT(brightest - darkest, SAME_RAMP);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, TurnedRegionsTest, BOTH_PATHS, pathName);
+
+} // namespace
+} // namespace platform
