@@ -184,6 +184,44 @@ void mixRows(const std::uint32_t* first, const std::uint32_t* second, std::uint3
         Narrow::mixRows(first, second, weight, out, count);
 }
 
+/// `value` out of 255 times 255 or less, to the nearest whole number.
+std::uint32_t byteProduct(std::uint32_t value) {
+    value += 128;
+    return (value + (value >> 8)) >> 8;
+}
+
+/// Each channel of `pixel` times that of `tint`, out of 255.
+std::uint32_t tinted(std::uint32_t pixel, std::uint32_t tint) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= byteProduct(((pixel >> shift) & 0xFF) * ((tint >> shift) & 0xFF)) << shift;
+    return out;
+}
+
+/// Lays `count` magnified pixels on the target's, as `blending` says.
+void lay(const std::uint32_t* pixels, std::uint32_t* out, std::size_t count, const Blending& blending) {
+    const bool isTinted = blending.tint != 0xFFFFFFFF;
+    for (std::size_t x = 0; x < count; ++x) {
+        const std::uint32_t pixel = isTinted ? tinted(pixels[x], blending.tint) : pixels[x];
+        const std::uint32_t alpha = pixel >> 24;
+        if (!blending.isBlended || alpha == 0xFF) {
+            out[x] = pixel;
+            continue;
+        }
+        if (alpha == 0)
+            continue;
+        // As the renderer blends: each colour by the pixel's alpha over the target's by the rest, and the alpha
+        // over the target's by the rest.
+        const std::uint32_t below = out[x];
+        const std::uint32_t rest = 0xFF - alpha;
+        std::uint32_t blended = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            blended |= byteProduct(((pixel >> shift) & 0xFF) * alpha + ((below >> shift) & 0xFF) * rest) << shift;
+        blended |= (alpha + byteProduct((below >> 24) * rest)) << 24;
+        out[x] = blended;
+    }
+}
+
 /// Where the centre of each of `count` target pixels falls among `sourceCount` source pixels, `step` of them to a
 /// target pixel, the first target pixel beginning `offset` source pixels in: the nearer source pixel on the left or
 /// above, and the weight of the next, out of 256. At the last source pixel the weight is 0.
@@ -206,7 +244,7 @@ Magnifier::Magnifier()
     : _mBands(bandsForThisMachine()), _mHelped(_mBands.size() - 1), _mHelpers(static_cast<int>(_mBands.size()) - 1) {}
 
 void Magnifier::magnify(const std::uint32_t* source, int width, int height, int sourcePitch, std::uint32_t* target,
-                        int targetPitch, const PixelBox& area, Vec2 step, Vec2 offset) {
+                        int targetPitch, const PixelBox& area, Vec2 step, Vec2 offset, Blending blending) {
     _mSource = source;
     _mSourcePitch = sourcePitch;
     _mLastSourceRow = height - 1;
@@ -215,15 +253,19 @@ void Magnifier::magnify(const std::uint32_t* source, int width, int height, int 
     _mTargetLeft = area.left;
     _mTargetTop = area.top;
     _mTargetRows = area.height();
+    _mBlending = blending;
     sample(area.width(), width, step.x, offset.x, _mColumns, _mColumnWeights);
     sample(area.height(), height, step.y, offset.y, _mRows, _mRowWeights);
     // A one pixel wide source has no right neighbour to read, even at no weight.
     _mNextColumns.resize(_mColumns.size());
     std::ranges::transform(_mColumns, _mNextColumns.begin(),
                            [width](int column) { return std::min(column + 1, width - 1); });
-    // The columns only grow, so those held at the right edge come last.
-    _mColumnsBeforeTheEdge = static_cast<std::size_t>(
-        std::ranges::find_if(_mColumns, [width](int column) { return column + 1 >= width; }) - _mColumns.begin());
+    // Unmirrored, the columns only grow, so those held at the right edge come last. Mirrored, they come first.
+    _mColumnsBeforeTheEdge =
+        step.x < 0 ? 0
+                   : static_cast<std::size_t>(
+                         std::ranges::find_if(_mColumns, [width](int column) { return column + 1 >= width; }) -
+                         _mColumns.begin());
 
     for (Band& band : _mBands)
         for (Row& row : band.rows)
@@ -252,10 +294,19 @@ void Magnifier::fill(Band& band, int firstRow, int endRow) {
         auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(_mTarget) +
                                                      static_cast<std::ptrdiff_t>(_mTargetTop + y) * _mTargetPitch) +
                     _mTargetLeft;
-        if (weight == 0)
+        const std::size_t count = above.pixels.size();
+        const bool isInPlace = !_mBlending.isBlended && _mBlending.tint == Blending{}.tint;
+        if (weight == 0 && isInPlace) {
             std::copy(above.pixels.begin(), above.pixels.end(), out);
-        else
-            mixRows(above.pixels.data(), below.pixels.data(), weight, out, above.pixels.size());
+        } else if (isInPlace) {
+            mixRows(above.pixels.data(), below.pixels.data(), weight, out, count);
+        } else if (weight == 0) {
+            lay(above.pixels.data(), out, count, _mBlending);
+        } else {
+            band.mixed.resize(count);
+            mixRows(above.pixels.data(), below.pixels.data(), weight, band.mixed.data(), count);
+            lay(band.mixed.data(), out, count, _mBlending);
+        }
     }
 }
 
