@@ -42,6 +42,25 @@ std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weigh
     return (redBlue & RED_AND_BLUE) | (alphaGreen & ~RED_AND_BLUE);
 }
 
+/// A channel out of 255 as a weight out of 256, so that full is full and none is none.
+std::uint32_t alphaWeight(std::uint32_t alpha) {
+    return alpha + (alpha >> 7);
+}
+
+/// The tint's channels at bits 0 and 16 of `channels`, as weights out of 256, where a pixel's halves hold them.
+std::uint32_t tintWeights(std::uint32_t channels) {
+    return alphaWeight(channels & 0xFF) | alphaWeight((channels >> 16) & 0xFF) << 16;
+}
+
+/// Each channel of `pixel` times that of the tint, as `tintWeights` gives its red and blue and its alpha and green.
+std::uint32_t tinted(std::uint32_t pixel, std::uint32_t redBlue, std::uint32_t alphaGreen) {
+    const std::uint32_t rb = (((pixel & RED_AND_BLUE) & 0xFFFF) * (redBlue & 0xFFFF)) >> 8 |
+                             ((((pixel & RED_AND_BLUE) >> 16) * (redBlue >> 16)) >> 8) << 16;
+    const std::uint32_t ag = (((pixel >> 8) & 0xFF) * (alphaGreen & 0xFFFF)) & 0xFF00;
+    const std::uint32_t high = ((((pixel >> 24) & 0xFF) * (alphaGreen >> 16)) & 0xFF00) << 16;
+    return rb | ag | high;
+}
+
 /// `Lanes` pixels at a time, in the processor's vector registers: four in those that every x86-64 processor has, eight
 /// in the wider ones of those that have AVX2. Both do the same sums, so that they give the same pixels.
 template <int Lanes>
@@ -101,6 +120,40 @@ struct Vectors {
             (__builtin_bit_cast(Halves, first) >> 8) * keep + (__builtin_bit_cast(Halves, second) >> 8) * weight;
         return __builtin_bit_cast(Pixels, static_cast<Halves>((redBlue >> 8) | (alphaGreen & HIGH_BYTE)));
     }
+
+    /// Each channel of `pixels` times that of the tint, whose red and blue are `redBlue` and whose alpha and green are
+    /// `alphaGreen`, each out of 256, in both halves of a pixel.
+    [[gnu::always_inline]] static Pixels tinted(Pixels pixels, Pixels redBlue, Pixels alphaGreen) {
+        const auto halves = __builtin_bit_cast(Halves, pixels);
+        const auto rb = ((halves & LOW_BYTE) * __builtin_bit_cast(Halves, redBlue)) >> 8;
+        const auto ag = ((halves >> 8) * __builtin_bit_cast(Halves, alphaGreen)) & HIGH_BYTE;
+        return __builtin_bit_cast(Pixels, static_cast<Halves>(rb | ag));
+    }
+
+    /// Lays `count` magnified pixels on the target's: tinted, if `isTinted`, and over them by their alpha, if
+    /// `isBlended`, or in their place.
+    [[gnu::always_inline]] static void lay(const std::uint32_t* pixels, std::uint32_t* out, std::size_t count,
+                                           std::uint32_t tint, bool isTinted, bool isBlended) {
+        const std::uint32_t redBlue = tintWeights(tint);
+        const std::uint32_t alphaGreen = tintWeights(tint >> 8);
+        std::size_t x = 0;
+        for (; x + Lanes <= count; x += Lanes) {
+            Pixels some = load(pixels + x);
+            if (isTinted)
+                some = tinted(some, Pixels{} + redBlue, Pixels{} + alphaGreen);
+            if (isBlended)
+                some = mix(load(out + x), some, alphaWeights(some >> 24));
+            store(out + x, some);
+        }
+        for (; x < count; ++x) {
+            std::uint32_t pixel = pixels[x];
+            if (isTinted)
+                pixel = platform::tinted(pixel, redBlue, alphaGreen);
+            out[x] = isBlended ? platform::mix(out[x], pixel, alphaWeight(pixel >> 24)) : pixel;
+        }
+    }
+
+    [[gnu::always_inline]] static Pixels alphaWeights(Pixels alpha) { return alpha + (alpha >> 7); }
 
     [[gnu::always_inline]] static void mixRows(const std::uint32_t* first, const std::uint32_t* second,
                                                std::uint32_t weight, std::uint32_t* out, std::size_t count) {
@@ -164,6 +217,11 @@ using Wide = Vectors<8>;
     Wide::mixRows(first, second, weight, out, count);
 }
 
+[[gnu::target("avx2")]] void layWide(const std::uint32_t* pixels, std::uint32_t* out, std::size_t count,
+                                     std::uint32_t tint, bool isTinted, bool isBlended) {
+    Wide::lay(pixels, out, count, tint, isTinted, isBlended);
+}
+
 [[gnu::target("avx2")]] void mixAcrossWide(const std::uint32_t* pixels, const int* columns, const int* nextColumns,
                                            const std::uint32_t* weights, std::size_t beforeTheEdge, std::size_t count,
                                            std::uint32_t* out) {
@@ -184,42 +242,13 @@ void mixRows(const std::uint32_t* first, const std::uint32_t* second, std::uint3
         Narrow::mixRows(first, second, weight, out, count);
 }
 
-/// `value` out of 255 times 255 or less, to the nearest whole number.
-std::uint32_t byteProduct(std::uint32_t value) {
-    value += 128;
-    return (value + (value >> 8)) >> 8;
-}
-
-/// Each channel of `pixel` times that of `tint`, out of 255.
-std::uint32_t tinted(std::uint32_t pixel, std::uint32_t tint) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        out |= byteProduct(((pixel >> shift) & 0xFF) * ((tint >> shift) & 0xFF)) << shift;
-    return out;
-}
-
 /// Lays `count` magnified pixels on the target's, as `blending` says.
 void lay(const std::uint32_t* pixels, std::uint32_t* out, std::size_t count, const Blending& blending) {
-    const bool isTinted = blending.tint != 0xFFFFFFFF;
-    for (std::size_t x = 0; x < count; ++x) {
-        const std::uint32_t pixel = isTinted ? tinted(pixels[x], blending.tint) : pixels[x];
-        const std::uint32_t alpha = pixel >> 24;
-        if (!blending.isBlended || alpha == 0xFF) {
-            out[x] = pixel;
-            continue;
-        }
-        if (alpha == 0)
-            continue;
-        // As the renderer blends: each colour by the pixel's alpha over the target's by the rest, and the alpha
-        // over the target's by the rest.
-        const std::uint32_t below = out[x];
-        const std::uint32_t rest = 0xFF - alpha;
-        std::uint32_t blended = 0;
-        for (int shift = 0; shift < 24; shift += 8)
-            blended |= byteProduct(((pixel >> shift) & 0xFF) * alpha + ((below >> shift) & 0xFF) * rest) << shift;
-        blended |= (alpha + byteProduct((below >> 24) * rest)) << 24;
-        out[x] = blended;
-    }
+    const bool isTinted = blending.tint != Blending{}.tint;
+    if (hasWideRegisters())
+        layWide(pixels, out, count, blending.tint, isTinted, blending.isBlended);
+    else
+        Narrow::lay(pixels, out, count, blending.tint, isTinted, blending.isBlended);
 }
 
 /// Where the centre of each of `count` target pixels falls among `sourceCount` source pixels, `step` of them to a
