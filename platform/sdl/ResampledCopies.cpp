@@ -2,8 +2,6 @@
 
 #include "platform/sdl/Bitmap.h"
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
@@ -71,18 +69,11 @@ bool ResampledCopies::takes(const Quad& quad) const {
 
 bool ResampledCopies::copy(SDL_Renderer& renderer, const PixelBox& view, const Piece& piece) {
     const Quad& quad = *piece.quad;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
-    const SDL_Rect frame = frameTexels(quad, width, height);
+    const FramePlacement placed = placeFrame(quad);
+    const SDL_Rect& frame = placed.texels;
+    const Vec2 scale = placed.scale;
     const Transform& toScreen = quad.toScreen;
-    const Vec2 scale{toScreen.xAxis.x / width, toScreen.yAxis.y / height};
-    const Vec2 near{toScreen.origin.x + scale.x * frame.x, toScreen.origin.y + scale.y * frame.y};
-    const Vec2 far{near.x + scale.x * frame.w, near.y + scale.y * frame.h};
-    // The pixels whose centres lie inside the frame.
-    const PixelBox at = PixelBox::within(
-        {std::min(near.x, far.x), std::min(near.y, far.y), std::max(near.x, far.x), std::max(near.y, far.y)});
-    const PixelBox box = piece.box.clippedTo(at).clippedTo(view);
+    const PixelBox box = piece.box.clippedTo(placed.pixels).clippedTo(view);
     if (box.isEmpty())
         return true;
     // What the renderer was asked to draw beneath lands in the window's pixels first.
