@@ -571,9 +571,9 @@ TEST_P(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
     }
 }
 
-/// At 1.6875 screen pixels a unit, as at 1920 by 1080, the software renderer draws the pictures on a canvas of the
-/// content's size and magnifies it; OpenGL draws them straight onto the screen.
-TEST(MagnifiedDrawingTest, CanvasShowsWhatOpenGlShowsAndLetteringStaysAsSharp) {
+/// At 1.6875 screen pixels a unit, as at 1920 by 1080, the software renderer resamples the pictures at their own size
+/// in the content's units into the window itself; OpenGL draws them straight onto the screen.
+TEST(MagnifiedDrawingTest, MagnifiedPicturesShowWhatOpenGlShowsAndLetteringStaysAsSharp) {
     const TemporaryFolder folder;
     const SheetLayout layout{folder.path() / "flag.png", 64, 32, {{0, 0, 64, 32}}};
     paintPicture(layout.file, 64, 32, [](int x, int) { return x < 32 ? 0xFFFF0000 : 0x8000FF00; });
@@ -775,9 +775,8 @@ TEST_F(ScaledPictureTest, PictureDrawnMirroredAndNotInOneFrameShowsEachWayRound)
 }
 
 /// An opaque red block at its own size in the content's units, over blue, at 1920 by 1080: OpenGL fills each pixel
-/// whose centre lies within the block with the block's own texel, so that its edges are hard. The canvas is magnified
-/// whole, and mixes the block's edge pixels with the blue beside them, softening each edge over about a pixel. Off
-/// until the canvas keeps each picture's edges as OpenGL does.
+/// whose centre lies within the block with the block's own texel, so that its edges are hard. Magnified with what lay
+/// beside it, the block's edge pixels would mix with the blue, softening each edge over about a pixel.
 TEST(FineTexelsTest, EdgesOfAPictureAtItsOwnSizeInUnitsAreAsHardAsOnOpenGl) {
     const TemporaryFolder folder;
     const SheetLayout block{folder.path() / "block.png", 40, 24, {{0, 0, 40, 24}}};
