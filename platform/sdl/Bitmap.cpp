@@ -13,6 +13,15 @@ SDL_Texture* withSerial(SDL_Texture* texture) {
     return texture;
 }
 
+/// On the software renderer a texture that can be locked gives its texels where the renderer keeps them, at no cost,
+/// so that the resampled copies can read them; elsewhere it would keep a second copy of them.
+SDL_TextureAccess readableAccess(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)
+               ? SDL_TEXTUREACCESS_STREAMING
+               : SDL_TEXTUREACCESS_STATIC;
+}
+
 } // namespace
 
 std::uintptr_t serialOf(SDL_Texture& texture) {
@@ -21,7 +30,7 @@ std::uintptr_t serialOf(SDL_Texture& texture) {
 
 TexturePtr Bitmap::upload(SDL_Renderer& renderer) const {
     TexturePtr texture(
-        orThrow(withSerial(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height)),
+        orThrow(withSerial(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, readableAccess(renderer), width, height)),
                 "make a texture"));
     if (SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * static_cast<int>(sizeof(Uint32))) != 0)
         throw sdlError("fill a texture");
@@ -56,7 +65,7 @@ TexturePtr turnedCopy(SDL_Renderer& renderer, SDL_Texture& texture) {
             turned[static_cast<std::size_t>(x * height + height - 1 - y)] =
                 pixels[static_cast<std::size_t>(y * width + x)];
     TexturePtr copy(
-        orThrow(withSerial(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, height, width)),
+        orThrow(withSerial(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, readableAccess(renderer), height, width)),
                 "make a texture"));
     SDL_UpdateTexture(copy.get(), nullptr, turned.data(), height * static_cast<int>(sizeof(Uint32)));
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);

@@ -11,24 +11,6 @@ namespace {
 
 /// In pixels. Cutting round anything smaller would cost more than it saves.
 constexpr std::int64_t SMALLEST_COVER = 3000;
-/// In pixels: how far filtering and rounding can carry a quad beyond its box.
-constexpr int FILTER_REACH = 2;
-
-/// Whether the quad is copied onto the canvas as it would be onto the screen, `toCanvas` taking it there: plain colour,
-/// or a picture at its own size on the canvas. A picture scaled there would be filtered twice, and its edges and texels
-/// placed to the canvas's coarser pixels, and one turned would be filled at the canvas's coarser pixels; a picture
-/// smaller would lose the texels that are finer than them.
-bool suitsTheCanvas(const Quad& quad, const Transform& toCanvas) {
-    const Transform onCanvas = toCanvas * quad.toScreen;
-    if (!keepsAxes(onCanvas))
-        return false;
-    if (!quad.texture)
-        return true;
-    Quad placed = quad;
-    placed.toScreen = onCanvas;
-    return isAtItsOwnSize(placed);
-}
-
 /// A quad of plain black that lies over the whole view only darkens what is beneath it. It is cheaper to darken the
 /// colours of all that, and not to fill the view once more.
 bool isShade(const Quad& quad, const PixelBox& view) {
@@ -68,58 +50,9 @@ void DrawList::draw(SDL_Renderer& renderer, Counters& counters) {
     counters.pixelsFilled = counters.pixelsBlended = counters.pixelsCleared = 0;
     _mScaled.beginFrame();
     applyShades();
-    if (!_mCopiesRectangles || !_mCanvas.suits(renderer, _mContentToScreen)) {
-        CopyTarget screen(renderer, _mView);
-        drawPass(screen, _mQuads, std::nullopt, counters);
-        counters.stretchBytes = _mScaled.keptBytes();
-        return;
-    }
-    const MagnifiedCanvas::Layout layout = MagnifiedCanvas::layOut(_mView, _mContentToScreen);
-    partForCanvas(layout);
-    _mCanvas.beginDrawing(renderer, layout);
-    CopyTarget canvas(renderer, layout.pixels);
-    drawPass(canvas, _mOnCanvas, std::nullopt, counters);
-    _mCanvas.magnifyOnto(renderer, _mView, layout);
-    CopyTarget screen(renderer, _mView);
-    drawPass(screen, _mOnScreen, _mView, counters);
-    counters.stretchBytes = _mScaled.keptBytes();
-}
-
-void DrawList::partForCanvas(const MagnifiedCanvas::Layout& layout) {
-    _mOnCanvas.clear();
-    _mOnScreen.clear();
-    _mOnScreenBoxes.clear();
-    // A shape's quads go together, so that no seam opens between its regions.
-    for (auto first = _mQuads.begin(); first != _mQuads.end();) {
-        const auto end =
-            std::find_if(first, _mQuads.end(), [&](const Quad& quad) { return quad.shape != first->shape; });
-        PixelBox box = PixelBox::within(first->toScreen.apply(first->area));
-        bool isOnScreen = false;
-        for (auto quad = first; quad != end; ++quad) {
-            const PixelBox part = PixelBox::within(quad->toScreen.apply(quad->area));
-            box = {std::min(box.left, part.left), std::min(box.top, part.top), std::max(box.right, part.right),
-                   std::max(box.bottom, part.bottom)};
-            isOnScreen = isOnScreen || !suitsTheCanvas(*quad, layout.fromScreen);
-        }
-        box = box.grownBy(FILTER_REACH);
-        isOnScreen = isOnScreen || std::ranges::any_of(_mOnScreenBoxes, [&](const PixelBox& above) {
-                         return !above.clippedTo(box).isEmpty();
-                     });
-        if (isOnScreen)
-            _mOnScreenBoxes.push_back(box);
-        for (; first != end; ++first) {
-            (isOnScreen ? _mOnScreen : _mOnCanvas).push_back(*first);
-            if (!isOnScreen)
-                _mOnCanvas.back().toScreen = layout.fromScreen * first->toScreen;
-        }
-    }
-}
-
-void DrawList::drawPass(CopyTarget& target, const std::vector<Quad>& quads, std::optional<PixelBox> drawnBeneath,
-                        Counters& counters) {
-    findVisiblePieces(quads, target.view());
-    if (drawnBeneath)
-        _mCovers.push_back(*drawnBeneath);
+    const bool resamples = _mCopiesRectangles && _mResampled.begin(renderer, _mContentToScreen);
+    CopyTarget target(renderer, _mView);
+    findVisiblePieces();
     clearUncovered(target, counters);
     for (auto piece = _mPieces.rbegin(); piece != _mPieces.rend(); ++piece) {
         const Quad& quad = *piece->quad;
@@ -133,12 +66,15 @@ void DrawList::drawPass(CopyTarget& target, const std::vector<Quad>& quads, std:
                 _mTriangles.flush(target, quad);
         } else if (!quad.texture) {
             fill(target, *piece);
+        } else if (resamples && _mResampled.takes(quad) && _mResampled.copy(renderer, _mView, *piece)) {
+            continue;
         } else if (isAtItsOwnSize(quad)) {
             copyAtItsOwnSize(target, *piece);
         } else {
             _mScaled.copy(target, *piece);
         }
     }
+    counters.stretchBytes = _mScaled.keptBytes();
 }
 
 void DrawList::applyShades() {
@@ -155,11 +91,11 @@ void DrawList::applyShades() {
     std::erase_if(_mQuads, [](const Quad& quad) { return quad.color.a == SDL_ALPHA_TRANSPARENT; });
 }
 
-void DrawList::findVisiblePieces(const std::vector<Quad>& quads, const PixelBox& view) {
+void DrawList::findVisiblePieces() {
     _mCovers.clear();
     _mPieces.clear();
-    for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
-        const PixelBox box = PixelBox::within(quad->toScreen.apply(quad->area)).clippedTo(view);
+    for (auto quad = _mQuads.rbegin(); quad != _mQuads.rend(); ++quad) {
+        const PixelBox box = PixelBox::within(quad->toScreen.apply(quad->area)).clippedTo(_mView);
         const std::size_t piecesBefore = _mPieces.size();
         forUncovered(box, 0, [&](const PixelBox& piece) { _mPieces.push_back({&*quad, piece}); });
         if (_mPieces.size() == piecesBefore)

@@ -42,6 +42,25 @@ std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weigh
     return (redBlue & RED_AND_BLUE) | (alphaGreen & ~RED_AND_BLUE);
 }
 
+/// A channel out of 255 as a weight out of 256, so that full is full and none is none.
+std::uint32_t alphaWeight(std::uint32_t alpha) {
+    return alpha + (alpha >> 7);
+}
+
+/// The tint's channels at bits 0 and 16 of `channels`, as weights out of 256, where a pixel's halves hold them.
+std::uint32_t tintWeights(std::uint32_t channels) {
+    return alphaWeight(channels & 0xFF) | alphaWeight((channels >> 16) & 0xFF) << 16;
+}
+
+/// Each channel of `pixel` times that of the tint, as `tintWeights` gives its red and blue and its alpha and green.
+std::uint32_t tinted(std::uint32_t pixel, std::uint32_t redBlue, std::uint32_t alphaGreen) {
+    const std::uint32_t rb = (((pixel & RED_AND_BLUE) & 0xFFFF) * (redBlue & 0xFFFF)) >> 8 |
+                             ((((pixel & RED_AND_BLUE) >> 16) * (redBlue >> 16)) >> 8) << 16;
+    const std::uint32_t ag = (((pixel >> 8) & 0xFF) * (alphaGreen & 0xFFFF)) & 0xFF00;
+    const std::uint32_t high = ((((pixel >> 24) & 0xFF) * (alphaGreen >> 16)) & 0xFF00) << 16;
+    return rb | ag | high;
+}
+
 /// `Lanes` pixels at a time, in the processor's vector registers: four in those that every x86-64 processor has, eight
 /// in the wider ones of those that have AVX2. Both do the same sums, so that they give the same pixels.
 template <int Lanes>
@@ -101,6 +120,40 @@ struct Vectors {
             (__builtin_bit_cast(Halves, first) >> 8) * keep + (__builtin_bit_cast(Halves, second) >> 8) * weight;
         return __builtin_bit_cast(Pixels, static_cast<Halves>((redBlue >> 8) | (alphaGreen & HIGH_BYTE)));
     }
+
+    /// Each channel of `pixels` times that of the tint, whose red and blue are `redBlue` and whose alpha and green are
+    /// `alphaGreen`, each out of 256, in both halves of a pixel.
+    [[gnu::always_inline]] static Pixels tinted(Pixels pixels, Pixels redBlue, Pixels alphaGreen) {
+        const auto halves = __builtin_bit_cast(Halves, pixels);
+        const auto rb = ((halves & LOW_BYTE) * __builtin_bit_cast(Halves, redBlue)) >> 8;
+        const auto ag = ((halves >> 8) * __builtin_bit_cast(Halves, alphaGreen)) & HIGH_BYTE;
+        return __builtin_bit_cast(Pixels, static_cast<Halves>(rb | ag));
+    }
+
+    /// Lays `count` magnified pixels on the target's: tinted, if `isTinted`, and over them by their alpha, if
+    /// `isBlended`, or in their place.
+    [[gnu::always_inline]] static void lay(const std::uint32_t* pixels, std::uint32_t* out, std::size_t count,
+                                           std::uint32_t tint, bool isTinted, bool isBlended) {
+        const std::uint32_t redBlue = tintWeights(tint);
+        const std::uint32_t alphaGreen = tintWeights(tint >> 8);
+        std::size_t x = 0;
+        for (; x + Lanes <= count; x += Lanes) {
+            Pixels some = load(pixels + x);
+            if (isTinted)
+                some = tinted(some, Pixels{} + redBlue, Pixels{} + alphaGreen);
+            if (isBlended)
+                some = mix(load(out + x), some, alphaWeights(some >> 24));
+            store(out + x, some);
+        }
+        for (; x < count; ++x) {
+            std::uint32_t pixel = pixels[x];
+            if (isTinted)
+                pixel = platform::tinted(pixel, redBlue, alphaGreen);
+            out[x] = isBlended ? platform::mix(out[x], pixel, alphaWeight(pixel >> 24)) : pixel;
+        }
+    }
+
+    [[gnu::always_inline]] static Pixels alphaWeights(Pixels alpha) { return alpha + (alpha >> 7); }
 
     [[gnu::always_inline]] static void mixRows(const std::uint32_t* first, const std::uint32_t* second,
                                                std::uint32_t weight, std::uint32_t* out, std::size_t count) {
@@ -164,6 +217,11 @@ using Wide = Vectors<8>;
     Wide::mixRows(first, second, weight, out, count);
 }
 
+[[gnu::target("avx2")]] void layWide(const std::uint32_t* pixels, std::uint32_t* out, std::size_t count,
+                                     std::uint32_t tint, bool isTinted, bool isBlended) {
+    Wide::lay(pixels, out, count, tint, isTinted, isBlended);
+}
+
 [[gnu::target("avx2")]] void mixAcrossWide(const std::uint32_t* pixels, const int* columns, const int* nextColumns,
                                            const std::uint32_t* weights, std::size_t beforeTheEdge, std::size_t count,
                                            std::uint32_t* out) {
@@ -182,6 +240,15 @@ void mixRows(const std::uint32_t* first, const std::uint32_t* second, std::uint3
         mixRowsWide(first, second, weight, out, count);
     else
         Narrow::mixRows(first, second, weight, out, count);
+}
+
+/// Lays `count` magnified pixels on the target's, as `blending` says.
+void lay(const std::uint32_t* pixels, std::uint32_t* out, std::size_t count, const Blending& blending) {
+    const bool isTinted = blending.tint != Blending{}.tint;
+    if (hasWideRegisters())
+        layWide(pixels, out, count, blending.tint, isTinted, blending.isBlended);
+    else
+        Narrow::lay(pixels, out, count, blending.tint, isTinted, blending.isBlended);
 }
 
 /// Where the centre of each of `count` target pixels falls among `sourceCount` source pixels, `step` of them to a
@@ -206,7 +273,7 @@ Magnifier::Magnifier()
     : _mBands(bandsForThisMachine()), _mHelped(_mBands.size() - 1), _mHelpers(static_cast<int>(_mBands.size()) - 1) {}
 
 void Magnifier::magnify(const std::uint32_t* source, int width, int height, int sourcePitch, std::uint32_t* target,
-                        int targetPitch, const PixelBox& area, Vec2 step, Vec2 offset) {
+                        int targetPitch, const PixelBox& area, Vec2 step, Vec2 offset, Blending blending) {
     _mSource = source;
     _mSourcePitch = sourcePitch;
     _mLastSourceRow = height - 1;
@@ -215,15 +282,19 @@ void Magnifier::magnify(const std::uint32_t* source, int width, int height, int 
     _mTargetLeft = area.left;
     _mTargetTop = area.top;
     _mTargetRows = area.height();
+    _mBlending = blending;
     sample(area.width(), width, step.x, offset.x, _mColumns, _mColumnWeights);
     sample(area.height(), height, step.y, offset.y, _mRows, _mRowWeights);
     // A one pixel wide source has no right neighbour to read, even at no weight.
     _mNextColumns.resize(_mColumns.size());
     std::ranges::transform(_mColumns, _mNextColumns.begin(),
                            [width](int column) { return std::min(column + 1, width - 1); });
-    // The columns only grow, so those held at the right edge come last.
-    _mColumnsBeforeTheEdge = static_cast<std::size_t>(
-        std::ranges::find_if(_mColumns, [width](int column) { return column + 1 >= width; }) - _mColumns.begin());
+    // Unmirrored, the columns only grow, so those held at the right edge come last. Mirrored, they come first.
+    _mColumnsBeforeTheEdge =
+        step.x < 0 ? 0
+                   : static_cast<std::size_t>(
+                         std::ranges::find_if(_mColumns, [width](int column) { return column + 1 >= width; }) -
+                         _mColumns.begin());
 
     for (Band& band : _mBands)
         for (Row& row : band.rows)
@@ -252,10 +323,19 @@ void Magnifier::fill(Band& band, int firstRow, int endRow) {
         auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(_mTarget) +
                                                      static_cast<std::ptrdiff_t>(_mTargetTop + y) * _mTargetPitch) +
                     _mTargetLeft;
-        if (weight == 0)
+        const std::size_t count = above.pixels.size();
+        const bool isInPlace = !_mBlending.isBlended && _mBlending.tint == Blending{}.tint;
+        if (weight == 0 && isInPlace) {
             std::copy(above.pixels.begin(), above.pixels.end(), out);
-        else
-            mixRows(above.pixels.data(), below.pixels.data(), weight, out, above.pixels.size());
+        } else if (isInPlace) {
+            mixRows(above.pixels.data(), below.pixels.data(), weight, out, count);
+        } else if (weight == 0) {
+            lay(above.pixels.data(), out, count, _mBlending);
+        } else {
+            band.mixed.resize(count);
+            mixRows(above.pixels.data(), below.pixels.data(), weight, band.mixed.data(), count);
+            lay(band.mixed.data(), out, count, _mBlending);
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 // four at a time, or eight on a processor with AVX2, to the same sums. Bands of a target larger than the largest common
 // screens are filled on helper threads at once, so that the frame waits for a fraction of the work; below that, the
 // helpers would cost more processor time than they spare. The software renderer's own filtered scaling takes several
-// times as long, and can only fit a whole source onto whole pixels.
+// times as long, and can only fit a whole source onto whole pixels. The magnified pixels may take the place of the
+// target's, or be tinted and blended over them as the renderer blends a picture.
 #pragma once
 
 #include "platform/Geometry.h"
@@ -17,16 +18,25 @@ namespace platform {
 
 struct PixelBox;
 
+/// How the magnified pixels meet the target's.
+struct Blending {
+    /// Alpha, red, green and blue, out of 255, laid out as the pixels are: each channel of a magnified pixel is
+    /// multiplied by its own.
+    std::uint32_t tint = 0xFFFFFFFF;
+    /// Laid over the target by their alpha, and not in place of its pixels.
+    bool isBlended = false;
+};
+
 class Magnifier {
 public:
     Magnifier();
 
     /// Both pictures are rows of so many bytes. The source is `width` by `height`; `area` of the target is filled,
     /// `step` source pixels to a target pixel across and down. The top left corner of the area lies `offset` source
-    /// pixels right of and below the source's own. Beyond its edges the source is held at its edge pixels. The alpha
-    /// channel is filtered like the others.
+    /// pixels right of and below the source's own; a negative step mirrors it. Beyond its edges the source is held at
+    /// its edge pixels. The alpha channel is filtered like the others.
     void magnify(const std::uint32_t* source, int width, int height, int sourcePitch, std::uint32_t* target,
-                 int targetPitch, const PixelBox& area, Vec2 step, Vec2 offset = {});
+                 int targetPitch, const PixelBox& area, Vec2 step, Vec2 offset = {}, Blending blending = {});
 
 private:
     /// Of one source row, filtered across to the target's width.
@@ -37,6 +47,7 @@ private:
     /// The two source rows that a band of target rows last read.
     struct Band {
         Row rows[2];
+        std::vector<std::uint32_t> mixed; ///< A target row, before it is blended.
     };
 
     void fill(Band& band, int firstRow, int endRow);
@@ -51,6 +62,7 @@ private:
     int _mTargetLeft = 0;
     int _mTargetTop = 0;
     int _mTargetRows = 0;
+    Blending _mBlending;
     std::vector<int> _mColumns;                 ///< The left source column of each target column.
     std::vector<int> _mNextColumns;             ///< Its right neighbour, or itself at the source's right edge.
     std::size_t _mColumnsBeforeTheEdge = 0;     ///< Target columns whose left source column has a right neighbour.

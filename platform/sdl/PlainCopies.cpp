@@ -47,10 +47,7 @@ void fill(CopyTarget& target, const Piece& piece) {
 
 void copyAtItsOwnSize(CopyTarget& target, const Piece& piece) {
     const Quad& quad = *piece.quad;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
-    const SDL_Rect frame = frameTexels(quad, width, height);
+    const SDL_Rect frame = placeFrame(quad).texels;
     const Transform& toScreen = quad.toScreen;
     const SDL_RendererFlip flip = flipOf(quad);
     const Span across = spanAtItsOwnSize(piece.box.left, piece.box.right, toPixelEdge(toScreen.origin.x),

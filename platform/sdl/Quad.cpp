@@ -39,6 +39,20 @@ SDL_Rect frameTexels(const Quad& quad, int width, int height) {
     return {left, top, right - left, bottom - top};
 }
 
+FramePlacement placeFrame(const Quad& quad) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect frame = frameTexels(quad, width, height);
+    const Transform& toScreen = quad.toScreen;
+    const Vec2 scale{toScreen.xAxis.x / width, toScreen.yAxis.y / height};
+    const Vec2 near{toScreen.origin.x + scale.x * frame.x, toScreen.origin.y + scale.y * frame.y};
+    const Vec2 far{near.x + scale.x * frame.w, near.y + scale.y * frame.h};
+    return {frame, scale, near, far,
+            PixelBox::within(
+                {std::min(near.x, far.x), std::min(near.y, far.y), std::max(near.x, far.x), std::max(near.y, far.y)})};
+}
+
 SDL_RendererFlip flipOf(const Quad& quad) {
     return static_cast<SDL_RendererFlip>((quad.toScreen.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                          (quad.toScreen.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0));

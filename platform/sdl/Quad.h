@@ -35,6 +35,16 @@ bool isAtItsOwnSize(const Quad& quad);
 /// frame, as far as the texture holds them.
 SDL_Rect frameTexels(const Quad& quad, int width, int height);
 
+/// Where an upright textured quad's frame lies on the screen.
+struct FramePlacement {
+    SDL_Rect texels{}; ///< As `frameTexels` gives them.
+    Vec2 scale;        ///< Pixels to a texel, across and down; negative where it is mirrored.
+    Vec2 near;         ///< Where the frame's first texel begins, as its texels run.
+    Vec2 far;          ///< Where its last ends.
+    PixelBox pixels;   ///< Those whose centres lie inside the frame.
+};
+FramePlacement placeFrame(const Quad& quad);
+
 /// The renderer's flip that mirrors a copy as the quad is mirrored.
 SDL_RendererFlip flipOf(const Quad& quad);
 

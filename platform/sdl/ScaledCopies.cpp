@@ -50,16 +50,12 @@ void ScaledCopies::beginFrame() {
 void ScaledCopies::copy(CopyTarget& target, const Piece& piece) {
     const Quad& quad = *piece.quad;
     SDL_Renderer& renderer = target.renderer();
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
-    const SDL_Rect frame = frameTexels(quad, width, height);
-    const Transform& toScreen = quad.toScreen;
-    const Vec2 scale{toScreen.xAxis.x / width, toScreen.yAxis.y / height};
-    const Vec2 near{toScreen.origin.x + scale.x * frame.x, toScreen.origin.y + scale.y * frame.y};
-    const Vec2 far{near.x + scale.x * frame.w, near.y + scale.y * frame.h};
-    const PixelBox at = PixelBox::within(
-        {std::min(near.x, far.x), std::min(near.y, far.y), std::max(near.x, far.x), std::max(near.y, far.y)});
+    const FramePlacement placed = placeFrame(quad);
+    const SDL_Rect& frame = placed.texels;
+    const Vec2 scale = placed.scale;
+    const Vec2 near = placed.near;
+    const Vec2 far = placed.far;
+    const PixelBox& at = placed.pixels;
     const PixelBox box = piece.box.clippedTo(at);
     if (box.isEmpty())
         return;

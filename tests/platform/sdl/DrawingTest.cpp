@@ -1,9 +1,9 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/headless/TemporaryFolder.h"
-#include "platform/sdl/MagnifiedCanvas.h"
 #include "platform/sdl/OffscreenHost.h"
 #include "platform/sdl/PixelBox.h"
+#include "platform/sdl/ResampledCopies.h"
 #include "platform/sdl/Sdl.h"
 #include "platform/sdl/Window.h"
 #include "tests/platform/sdl/PngFiles.h"
@@ -571,9 +571,9 @@ TEST_P(LetterboxTest, ContentIsCentredWithItsSideBleedAndBlackBeyond) {
     }
 }
 
-/// At 1.6875 screen pixels a unit, as at 1920 by 1080, the software renderer draws the pictures on a canvas of the
-/// content's size and magnifies it; OpenGL draws them straight onto the screen.
-TEST(MagnifiedDrawingTest, CanvasShowsWhatOpenGlShowsAndLetteringStaysAsSharp) {
+/// At 1.6875 screen pixels a unit, as at 1920 by 1080, the software renderer resamples the pictures at their own size
+/// in the content's units into the window itself; OpenGL draws them straight onto the screen.
+TEST(MagnifiedDrawingTest, MagnifiedPicturesShowWhatOpenGlShowsAndLetteringStaysAsSharp) {
     const TemporaryFolder folder;
     const SheetLayout layout{folder.path() / "flag.png", 64, 32, {{0, 0, 64, 32}}};
     paintPicture(layout.file, 64, 32, [](int x, int) { return x < 32 ? 0xFFFF0000 : 0x8000FF00; });
@@ -775,10 +775,9 @@ TEST_F(ScaledPictureTest, PictureDrawnMirroredAndNotInOneFrameShowsEachWayRound)
 }
 
 /// An opaque red block at its own size in the content's units, over blue, at 1920 by 1080: OpenGL fills each pixel
-/// whose centre lies within the block with the block's own texel, so that its edges are hard. The canvas is magnified
-/// whole, and mixes the block's edge pixels with the blue beside them, softening each edge over about a pixel. Off
-/// until the canvas keeps each picture's edges as OpenGL does.
-TEST(FineTexelsTest, DISABLED_EdgesOfAPictureOnTheCanvasAreAsHardAsOnOpenGl) {
+/// whose centre lies within the block with the block's own texel, so that its edges are hard. Magnified with what lay
+/// beside it, the block's edge pixels would mix with the blue, softening each edge over about a pixel.
+TEST(FineTexelsTest, EdgesOfAPictureAtItsOwnSizeInUnitsAreAsHardAsOnOpenGl) {
     const TemporaryFolder folder;
     const SheetLayout block{folder.path() / "block.png", 40, 24, {{0, 0, 40, 24}}};
     paintPicture(block.file, 40, 24, [](int, int) { return 0xFFFF0000; });
@@ -789,6 +788,33 @@ TEST(FineTexelsTest, DISABLED_EdgesOfAPictureOnTheCanvasAreAsHardAsOnOpenGl) {
     const PixelBox edges = PixelBox::within(
         {(1920 - 1620) / 2 + 399 * 1.6875, 299 * 1.6875, (1920 - 1620) / 2 + 443 * 1.6875, 327 * 1.6875});
     EXPECT_LT(largestDifference(drawn, edges), 0.1);
+}
+
+/// A picture at its own size in the content's units, placed between units at 1920 by 1080, and its translucent twin
+/// tinted over it: the steps between its quarters land where OpenGL puts them, not on the nearest unit, a fraction of
+/// a unit away.
+TEST(FineTexelsTest, PictureBetweenUnitsLandsWhereOpenGlPutsIt) {
+    const TemporaryFolder folder;
+    const SheetLayout quarters{folder.path() / "quarters.png", 40, 24, {{0, 0, 40, 24}}};
+    paintPicture(quarters.file, 40, 24, [](int x, int y) { return (x < 20) == (y < 12) ? 0xFFF0E0D0 : 0xFF102030; });
+    for (const Vec2 place : {Vec2{401.3, 301.7}, Vec2{650.5, 120.25}, Vec2{1009.8, 540.4}}) {
+        SCOPED_TRACE(testing::Message() << "at " << place.x << ", " << place.y);
+        const BothPaths drawn = drawOnBothPaths(1920, 1080, [&](Display& display) {
+            display.stage().add<Rectangle>(Vec2{3000, 3000}).setTint(BLUE);
+            display.stage().add<Image>(display.loadSheet(quarters), 1).setAnchor(TOP_LEFT).setPosition(place);
+            display.stage()
+                .add<Image>(display.loadSheet(quarters), 1)
+                .setAnchor(TOP_LEFT)
+                .setPosition({place.x + 7.4, place.y + 5.6})
+                .setTint({0.5, 1, 0.8})
+                .setAlpha(0.6);
+        });
+        // The whole picture and what lies round it.
+        const PixelBox around =
+            PixelBox::within({(1920 - 1620) / 2 + (place.x - 3) * 1.6875, (place.y - 3) * 1.6875,
+                              (1920 - 1620) / 2 + (place.x + 51) * 1.6875, (place.y + 33) * 1.6875});
+        EXPECT_LT(largestDifference(drawn, around), 0.1);
+    }
 }
 
 /// Fifty translucent pictures, each scaled to a size of its own, drawn frame after frame: the stretches kept for them
@@ -806,10 +832,10 @@ TEST_P(DrawingTest, KeptStretchesStayWithinTheirBoundHoweverManyPicturesAreScale
 }
 
 /// The magnifier writes where SDL's software renderer draws, the window's surface, and nowhere else.
-TEST(MagnifiedCanvasTest, OnlyTheSoftwareRendererIsTakenToDrawIntoTheWindowsSurface) {
+TEST(ResampledCopiesTest, OnlyTheSoftwareRendererIsTakenToDrawIntoTheWindowsSurface) {
     for (const DrawingPath path : {DrawingPath::Software, DrawingPath::Accelerated}) {
         const Window window({.width = 64, .height = 64, .isOffscreen = true, .path = path});
-        EXPECT_EQ(MagnifiedCanvas::isWindowSurfaceDrawnOn(window.renderer()), path == DrawingPath::Software);
+        EXPECT_EQ(ResampledCopies::isWindowSurfaceDrawnOn(window.renderer()), path == DrawingPath::Software);
     }
 }
 

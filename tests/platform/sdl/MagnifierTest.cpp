@@ -35,7 +35,7 @@ TEST(MagnifierTest, TargetPixelsMixTheSourcePixelsRoundTheirCentres) {
         EXPECT_EQ(at(x, y), 0x12345678U) << x << ", " << y;
 }
 
-/// A column one pixel wide, as a canvas of a very narrow window is, fills the target with its own pixels and reads
+/// A column one pixel wide, as a picture's frame may be, fills the target with its own pixels and reads
 /// nothing beside it: the sanitizers see any read past the column's row.
 TEST(MagnifierTest, SourceOnePixelWideIsReadWithinItsRows) {
     const std::vector<std::uint32_t> source{0xFF102030, 0xFF405060};
@@ -50,7 +50,7 @@ TEST(MagnifierTest, SourceOnePixelWideIsReadWithinItsRows) {
 }
 
 /// At a magnification that does not divide the target, each target pixel still reads the source at its own centre,
-/// so that a picture drawn on the canvas at its own size keeps its size on the screen.
+/// so that a picture resampled at its own size in the content's units keeps its size on the screen.
 TEST(MagnifierTest, StepIsTheMagnificationWhereverTheTargetEnds) {
     constexpr int WIDTH = 8;
     std::vector<std::uint32_t> source(WIDTH * 2, 0xFF000000);
