@@ -23,11 +23,12 @@ bool isAtItsOwnSize(double scale) {
     return std::abs(std::abs(scale) - 1) <= 1e-6;
 }
 
-bool isAtItsOwnSize(const Quad& quad) {
+bool isAtItsOwnSize(const Quad& quad, double pixelsToATexel) {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
-    return isAtItsOwnSize(quad.toScreen.xAxis.x / width) && isAtItsOwnSize(quad.toScreen.yAxis.y / height);
+    return isAtItsOwnSize(quad.toScreen.xAxis.x / width / pixelsToATexel) &&
+           isAtItsOwnSize(quad.toScreen.yAxis.y / height / pixelsToATexel);
 }
 
 SDL_Rect frameTexels(const Quad& quad, int width, int height) {

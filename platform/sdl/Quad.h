@@ -28,8 +28,9 @@ struct Piece {
 bool keepsAxes(const Transform& transform);
 /// Whether a copy `scale` pixels to a texel, mirrored or not, is at its own size.
 bool isAtItsOwnSize(double scale);
-/// Whether an upright textured quad shows its texels one to a pixel along both axes, mirrored or not.
-bool isAtItsOwnSize(const Quad& quad);
+/// Whether an upright textured quad shows its texels one to `pixelsToATexel` pixels along both axes, mirrored or not:
+/// by default one to a pixel.
+bool isAtItsOwnSize(const Quad& quad, double pixelsToATexel = 1);
 
 /// The texels of its texture that a textured quad may show, `width` by `height` being the texture's size: those of its
 /// frame, as far as the texture holds them.

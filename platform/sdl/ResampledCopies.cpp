@@ -58,13 +58,7 @@ bool ResampledCopies::begin(SDL_Renderer& renderer, const Transform& contentToSc
 }
 
 bool ResampledCopies::takes(const Quad& quad) const {
-    if (!_mResamples || !quad.texture || !keepsAxes(quad.toScreen))
-        return false;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
-    return isAtItsOwnSize(quad.toScreen.xAxis.x / width / _mMagnification) &&
-           isAtItsOwnSize(quad.toScreen.yAxis.y / height / _mMagnification);
+    return _mResamples && quad.texture && keepsAxes(quad.toScreen) && isAtItsOwnSize(quad, _mMagnification);
 }
 
 bool ResampledCopies::copy(SDL_Renderer& renderer, const PixelBox& view, const Piece& piece) {
