@@ -15,56 +15,54 @@ SDL_FPoint toPoint(Vec2 v) {
 
 void Triangles::add(const Piece& piece) {
     const Quad& quad = *piece.quad;
-    const bool isCut = keepsAxes(quad.toScreen);
-    const auto vertexAt = [&](Vec2 corner) -> SDL_Vertex {
-        const Vec2 read = isCut ? quad.toScreen.unapply(corner).value_or(Vec2{}) : corner;
-        return {toPoint(isCut ? corner : quad.toScreen.apply(corner)), quad.color,
-                toPoint({std::clamp(read.x, quad.readable.xMin, quad.readable.xMax),
-                         std::clamp(read.y, quad.readable.yMin, quad.readable.yMax)})};
-    };
-    const Bounds edges = isCut ? piece.box.bounds() : quad.area;
-    const SDL_Vertex topLeft = vertexAt({edges.xMin, edges.yMin});
-    const SDL_Vertex topRight = vertexAt({edges.xMax, edges.yMin});
-    const SDL_Vertex bottomRight = vertexAt({edges.xMax, edges.yMax});
-    const SDL_Vertex bottomLeft = vertexAt({edges.xMin, edges.yMax});
-    // The software renderer blits two triangles that make an upright rectangle as one, and then reads the texture
-    // the wrong way round if it was turned by a right angle. A fan round the middle is never taken for a rectangle.
-    const Vec2 xAxis = quad.toScreen.xAxis;
-    if (isCut && std::abs(xAxis.x) < std::abs(xAxis.y)) {
-        const SDL_Vertex middle = vertexAt({(edges.xMin + edges.xMax) / 2, (edges.yMin + edges.yMax) / 2});
-        _mVertices.insert(_mVertices.end(), {middle, topLeft, topRight, middle, topRight, bottomRight, middle,
-                                             bottomRight, bottomLeft, middle, bottomLeft, topLeft});
-        return;
-    }
-    if (!isCut) {
-        _mVertices.insert(_mVertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
-        return;
+    const Transform& toScreen = quad.toScreen;
+    const Bounds& readable = quad.readable;
+    // What is filled, in texture coordinates: of a quad whose edges keep their axes, the piece that can be seen; of any
+    // other, the whole quad.
+    Bounds filled = quad.area;
+    if (keepsAxes(toScreen)) {
+        const Bounds box = piece.box.bounds();
+        const Vec2 corner = toScreen.unapply({box.xMin, box.yMin}).value_or(Vec2{});
+        const Vec2 opposite = toScreen.unapply({box.xMax, box.yMax}).value_or(Vec2{});
+        filled = {std::min(corner.x, opposite.x), std::min(corner.y, opposite.y), std::max(corner.x, opposite.x),
+                  std::max(corner.y, opposite.y)};
     }
     // Beyond the centres of the frame's outermost texels each side shows its edge texel alone, as a texture's own edge
     // does, and within them the frame keeps its scale; holding the corners' coordinates to the centres instead would
-    // squeeze the whole frame by a texel.
-    const auto cutsAlong = [](double from, double to, double origin, double scale, double low, double high) {
-        std::array<double, 4> cuts{from, origin + scale * low, origin + scale * high, to};
-        std::sort(cuts.begin() + 1, cuts.begin() + 3);
+    // squeeze the texels next to each edge by up to half a texel. So the quad is cut where its coordinates pass those
+    // centres, and each cell beyond them reads one edge texel along that axis.
+    const auto cutsAlong = [](double from, double to, double low, double high) {
+        std::array<double, 4> cuts{from, low, high, to};
         for (double& cut : cuts)
             cut = std::clamp(cut, from, to);
         return cuts;
     };
-    const Transform& toScreen = quad.toScreen;
-    const auto across =
-        cutsAlong(edges.xMin, edges.xMax, toScreen.origin.x, toScreen.xAxis.x, quad.readable.xMin, quad.readable.xMax);
-    const auto down =
-        cutsAlong(edges.yMin, edges.yMax, toScreen.origin.y, toScreen.yAxis.y, quad.readable.yMin, quad.readable.yMax);
+    const auto across = cutsAlong(filled.xMin, filled.xMax, readable.xMin, readable.xMax);
+    const auto down = cutsAlong(filled.yMin, filled.yMax, readable.yMin, readable.yMax);
+    const auto vertexAt = [&](Vec2 read) -> SDL_Vertex {
+        return {toPoint(toScreen.apply(read)), quad.color,
+                toPoint({std::clamp(read.x, readable.xMin, readable.xMax),
+                         std::clamp(read.y, readable.yMin, readable.yMax)})};
+    };
+    // The software renderer blits two triangles that make an upright rectangle as one, and then reads the texture
+    // the wrong way round if it was turned by a right angle. A fan round the middle is never taken for a rectangle.
+    const bool isFanned = keepsAxes(toScreen) && std::abs(toScreen.xAxis.x) < std::abs(toScreen.xAxis.y);
     for (std::size_t row = 0; row + 1 < down.size(); ++row)
         for (std::size_t column = 0; column + 1 < across.size(); ++column) {
-            if (down[row] >= down[row + 1] || across[column] >= across[column + 1])
+            const Bounds cell{across[column], down[row], across[column + 1], down[row + 1]};
+            if (cell.xMin >= cell.xMax || cell.yMin >= cell.yMax)
                 continue;
-            const SDL_Vertex cellTopLeft = vertexAt({across[column], down[row]});
-            const SDL_Vertex cellTopRight = vertexAt({across[column + 1], down[row]});
-            const SDL_Vertex cellBottomRight = vertexAt({across[column + 1], down[row + 1]});
-            const SDL_Vertex cellBottomLeft = vertexAt({across[column], down[row + 1]});
-            _mVertices.insert(_mVertices.end(), {cellTopLeft, cellTopRight, cellBottomRight, cellTopLeft,
-                                                 cellBottomRight, cellBottomLeft});
+            const SDL_Vertex topLeft = vertexAt({cell.xMin, cell.yMin});
+            const SDL_Vertex topRight = vertexAt({cell.xMax, cell.yMin});
+            const SDL_Vertex bottomRight = vertexAt({cell.xMax, cell.yMax});
+            const SDL_Vertex bottomLeft = vertexAt({cell.xMin, cell.yMax});
+            if (isFanned) {
+                const SDL_Vertex middle = vertexAt({(cell.xMin + cell.xMax) / 2, (cell.yMin + cell.yMax) / 2});
+                _mVertices.insert(_mVertices.end(), {middle, topLeft, topRight, middle, topRight, bottomRight, middle,
+                                                     bottomRight, bottomLeft, middle, bottomLeft, topLeft});
+            } else {
+                _mVertices.insert(_mVertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+            }
         }
 }
 

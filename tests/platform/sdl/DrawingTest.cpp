@@ -930,5 +930,79 @@ TEST_P(TurnedRegionsTest, RegionsOfATurnedPictureMeetingOnPixelCentresBlendNoCol
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, TurnedRegionsTest, BOTH_PATHS, pathName);
 
+/// A frame among red texels whose colour ramps across and down, with a clear last column, as a stage piece's ragged
+/// edge is: placed between pixels, scaled by 3.0375 as a carved post is at 1920 by 1080, and upright, mirrored or
+/// turned by right angles (the game turns pictures by no other), it shows on both paths what sampling it at every
+/// pixel's centre shows, held at its edge texels. Holding only its corners to those texels' centres squeezes the texels
+/// next to each edge, which moves the clear column's edge by up to one and a half pixels.
+class EdgeTexelsTest : public testing::TestWithParam<DrawingPath> {};
+
+TEST_P(EdgeTexelsTest, FramesKeepTheirScaleUpToTheirEdgesHoweverTheyAreTurned) {
+    constexpr int WIDTH = 24;
+    constexpr int HEIGHT = 12;
+    const FrameRect frame{8, 8, WIDTH, HEIGHT};
+    const TemporaryFolder folder;
+    const SheetLayout sheet{folder.path() / "ramp.png", 64, 32, {frame}};
+    const auto texel = [&](int x, int y) -> Uint32 {
+        if (x < frame.x || x >= frame.x + WIDTH || y < frame.y || y >= frame.y + HEIGHT)
+            return 0xFFFF0000;
+        if (x == frame.x + WIDTH - 1)
+            return 0;
+        return 0xFF000000 | Uint32(20 + 10 * (x - frame.x)) << 16 | Uint32(20 + 20 * (y - frame.y)) << 8;
+    };
+    paintPicture(sheet.file, 64, 32, texel);
+    // What the frame shows at `local`, in its texels, over black: its four nearest texels mixed, held at its edges,
+    // each in the share of its colour that it lets through, since the pictures' clear texels take their neighbours'
+    // colours.
+    const auto sampled = [&](Vec2 local) {
+        const double x = std::clamp(local.x - 0.5, 0.0, WIDTH - 1.0);
+        const double y = std::clamp(local.y - 0.5, 0.0, HEIGHT - 1.0);
+        const int left = std::min(static_cast<int>(x), WIDTH - 2);
+        const int top = std::min(static_cast<int>(y), HEIGHT - 2);
+        Color mixed{0, 0, 0};
+        for (const int across : {0, 1})
+            for (const int down : {0, 1}) {
+                const Uint32 seen = texel(frame.x + left + across, frame.y + top + down);
+                const double weight =
+                    (across ? x - left : 1 - (x - left)) * (down ? y - top : 1 - (y - top)) * (seen >> 24) / 255 / 255;
+                mixed.r += weight * (seen >> 16 & 0xFF);
+                mixed.g += weight * (seen >> 8 & 0xFF);
+            }
+        return mixed;
+    };
+    constexpr double SCALE = 3.0375;
+    const std::pair<Vec2, double> placings[] = {{{SCALE, SCALE}, 0},   {{-SCALE, SCALE}, 0},  {{SCALE, SCALE}, 90},
+                                                {{SCALE, SCALE}, -90}, {{-SCALE, SCALE}, 90}, {{SCALE, SCALE}, 180}};
+    for (const auto& [scale, degrees] : placings) {
+        SCOPED_TRACE(testing::Message() << "scaled by " << scale.x << ", " << scale.y << ", turned " << degrees);
+        const Vec2 position{300.3, 200.6};
+        OffscreenHost host({}, 960, 640, GetParam());
+        Display& display = host.platform().display();
+        display.stage()
+            .add<Image>(display.loadSheet(sheet), 1)
+            .setAnchor(TOP_LEFT)
+            .setScale(scale)
+            .setRotation(degrees)
+            .setPosition(position);
+        host.draw();
+        const Transform placed = Transform::placing(position, scale, degrees);
+        const PixelBox around = PixelBox::within(placed.apply(Bounds{0, 0, WIDTH, HEIGHT}));
+        double largest = 0;
+        for (int y = around.top; y < around.bottom; ++y)
+            for (int x = around.left; x < around.right; ++x) {
+                const Vec2 local = placed.unapply({x + 0.5, y + 0.5}).value_or(Vec2{});
+                if (local.x <= 0 || local.x >= WIDTH || local.y <= 0 || local.y >= HEIGHT)
+                    continue;
+                const Color seen = host.pixel(x, y);
+                const Color expected = sampled(local);
+                largest = std::max({largest, std::abs(seen.r - expected.r), std::abs(seen.g - expected.g),
+                                    std::abs(seen.b - expected.b)});
+            }
+        EXPECT_LT(largest, SAME_RAMP);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, EdgeTexelsTest, BOTH_PATHS, pathName);
+
 } // namespace
 } // namespace platform
