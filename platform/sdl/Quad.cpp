@@ -49,7 +49,7 @@ FramePlacement placeFrame(const Quad& quad) {
     const Vec2 scale{toScreen.xAxis.x / width, toScreen.yAxis.y / height};
     const Vec2 near{toScreen.origin.x + scale.x * frame.x, toScreen.origin.y + scale.y * frame.y};
     const Vec2 far{near.x + scale.x * frame.w, near.y + scale.y * frame.h};
-    return {frame, scale, near, far,
+    return {frame, scale, near,
             PixelBox::within(
                 {std::min(near.x, far.x), std::min(near.y, far.y), std::max(near.x, far.x), std::max(near.y, far.y)})};
 }

@@ -41,7 +41,6 @@ struct FramePlacement {
     SDL_Rect texels{}; ///< As `frameTexels` gives them.
     Vec2 scale;        ///< Pixels to a texel, across and down; negative where it is mirrored.
     Vec2 near;         ///< Where the frame's first texel begins, as its texels run.
-    Vec2 far;          ///< Where its last ends.
     PixelBox pixels;   ///< Those whose centres lie inside the frame.
 };
 FramePlacement placeFrame(const Quad& quad);

@@ -19,19 +19,12 @@ constexpr std::int64_t MOST_READ_BYTES = std::int64_t{16} << 20;
 /// A frame drawn less than a sixteenth of a pixel away from where it was stretched is copied from that stretch.
 constexpr double PHASES_A_PIXEL = 16;
 
-/// Along one axis, the frame's edges on the screen, `near` and `far` as its texels run, and the first pixel of its
-/// stretch: the texels from the frame's first to the stretch's first pixel edge, unmirrored.
-double offsetAlong(double near, double far, int firstPixel, int endPixel, double step) {
-    // Mirrored, the stretch's first pixel is the frame's last.
-    return near <= far ? (firstPixel - near) * step : (near - endPixel) * step;
-}
-
 } // namespace
 
 bool ScaledCopies::Stretching::operator==(const Stretching& other) const {
     return texture == other.texture && serial == other.serial && width == other.width && height == other.height &&
-           phaseAcross == other.phaseAcross && phaseDown == other.phaseDown && flip == other.flip &&
-           step.x == other.step.x && step.y == other.step.y && SDL_RectEquals(&texels, &other.texels);
+           phaseAcross == other.phaseAcross && phaseDown == other.phaseDown && step.x == other.step.x &&
+           step.y == other.step.y && SDL_RectEquals(&texels, &other.texels);
 }
 
 void ScaledCopies::beginFrame() {
@@ -54,24 +47,21 @@ void ScaledCopies::copy(CopyTarget& target, const Piece& piece) {
     const SDL_Rect& frame = placed.texels;
     const Vec2 scale = placed.scale;
     const Vec2 near = placed.near;
-    const Vec2 far = placed.far;
     const PixelBox& at = placed.pixels;
     const PixelBox box = piece.box.clippedTo(at);
     if (box.isEmpty())
         return;
-    const Vec2 step{1 / std::abs(scale.x), 1 / std::abs(scale.y)};
-    const Vec2 offset{offsetAlong(near.x, far.x, at.left, at.right, step.x),
-                      offsetAlong(near.y, far.y, at.top, at.bottom, step.y)};
+    // Mirrored, the steps are negative, and the stretch is mirrored as it is made.
+    const Vec2 step{1 / scale.x, 1 / scale.y};
+    const Vec2 offset{(at.left - near.x) * step.x, (at.top - near.y) * step.y};
     // Kept by the fraction of a pixel at which its first pixel falls, so that it is found again wherever it moves by
     // whole pixels.
     const auto phaseOf = [](double texels, double texelStep) {
         const double pixels = texels / texelStep;
         return static_cast<int>(std::lround((pixels - std::floor(pixels)) * PHASES_A_PIXEL));
     };
-    const SDL_RendererFlip flip = flipOf(quad);
-    SDL_Texture& pixels =
-        stretched(renderer, {quad.texture, serialOf(*quad.texture), frame, at.width(), at.height(), step, offset,
-                             phaseOf(offset.x, step.x), phaseOf(offset.y, step.y), flip});
+    SDL_Texture& pixels = stretched(renderer, {quad.texture, serialOf(*quad.texture), frame, at.width(), at.height(),
+                                               step, offset, phaseOf(offset.x, step.x), phaseOf(offset.y, step.y)});
     // Stretching changes the renderer's target, which leaves its clip unknown.
     target.forgetClip();
     target.clipTo(target.view());
@@ -194,21 +184,10 @@ void ScaledCopies::stretch(SDL_Renderer& renderer, const Stretching& stretching,
     int pitch = 0;
     if (SDL_LockTexture(&onto, &filled, &pixels, &pitch) != 0)
         throw sdlError("stretch a picture");
-    // Resampled unmirrored, and then mirrored in place.
-    auto* const first = static_cast<std::uint32_t*>(pixels);
     _mResampler.magnify(texels.data(), stretching.texels.w, stretching.texels.h,
-                        stretching.texels.w * static_cast<int>(sizeof(std::uint32_t)), first, pitch,
-                        {0, 0, stretching.width, stretching.height}, stretching.step, stretching.offset);
-    const auto row = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(first) +
-                                                static_cast<std::ptrdiff_t>(y) * pitch);
-    };
-    if (stretching.flip & SDL_FLIP_HORIZONTAL)
-        for (int y = 0; y < stretching.height; ++y)
-            std::reverse(row(y), row(y) + stretching.width);
-    if (stretching.flip & SDL_FLIP_VERTICAL)
-        for (int y = 0; y < stretching.height / 2; ++y)
-            std::swap_ranges(row(y), row(y) + stretching.width, row(stretching.height - 1 - y));
+                        stretching.texels.w * static_cast<int>(sizeof(std::uint32_t)),
+                        static_cast<std::uint32_t*>(pixels), pitch, {0, 0, stretching.width, stretching.height},
+                        stretching.step, stretching.offset);
     SDL_UnlockTexture(&onto);
 }
 

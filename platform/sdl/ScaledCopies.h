@@ -37,13 +37,12 @@ private:
         SDL_Rect texels{};
         int width = 0;
         int height = 0;
-        Vec2 step;           ///< Texels to a pixel, across and down.
-        Vec2 offset;         ///< Texels from the frame's top left corner to that of the first pixel, unmirrored.
+        /// Texels to a pixel, across and down; negative where the frame is mirrored, as the stretch is when it is made,
+        /// since the renderer's mirrored copy makes and mirrors a copy of the whole stretch each time that it is drawn.
+        Vec2 step;
+        Vec2 offset; ///< Where the stretch's top left corner lies among the frame's texels, counted as they run.
         int phaseAcross = 0; ///< The offset's fraction of a pixel, in steps too small to see, by which it is kept.
         int phaseDown = 0;
-        /// As the frame is shown: the stretch is mirrored when it is made, since the renderer's mirrored copy makes
-        /// and mirrors a copy of the whole stretch each time that it is drawn.
-        SDL_RendererFlip flip = SDL_FLIP_NONE;
 
         bool operator==(const Stretching& other) const;
     };
