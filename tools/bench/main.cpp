@@ -10,10 +10,10 @@
 #include "platform/sdl/WindowHost.h"
 #include "tests/support/GameDriver.h"
 #include "tools/playtest/Bot.h"
+#include "tools/playtest/Playtest.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <iomanip>
 #include <iostream>
@@ -31,11 +31,6 @@ using namespace zorvane;
 using platform::DrawingPath;
 using platform::TICKS_PER_SECOND;
 using platform::WindowHost;
-
-struct WindowSize {
-    int width;
-    int height;
-};
 
 /// The first is measured in full; at the others, only fights.
 constexpr WindowSize WINDOW_SIZES[] = {{1136, 640}, {1920, 1080}, {2560, 1440}};
@@ -299,13 +294,12 @@ int main(int argc, char** argv) {
     std::vector<WindowSize> sizes(std::begin(WINDOW_SIZES), std::end(WINDOW_SIZES));
     for (int index = 1; index < argc; ++index) {
         const std::string_view option = argv[index];
-        WindowSize size{};
+        const std::optional<WindowSize> size =
+            option == "--size" && index + 1 < argc ? windowSizeIn(argv[++index]) : std::nullopt;
         if (option == "--software") {
             isSoftwareOnly = true;
-        } else if (option == "--size" && index + 1 < argc &&
-                   std::sscanf(argv[++index], "%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
-                   size.height > 0) {
-            sizes = {size};
+        } else if (size) {
+            sizes = {*size};
         } else {
             std::cerr << "Usage: bench [--software] [--size WIDTHxHEIGHT]\n";
             return EXIT_FAILURE;

@@ -7,6 +7,7 @@
 #include "tools/playtest/Photographer.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace playtest {
 
@@ -111,6 +112,21 @@ MonkeyReport letMonkeyLoose(std::int64_t frames, std::uint64_t seed) {
     while (report.frames < frames && report.breach.empty())
         monkeyAround(std::min(frames, report.frames + FRAMES_PER_BOOT), seed, report);
     return report;
+}
+
+std::optional<WindowSize> windowSizeIn(std::string_view text) {
+    const auto numberIn = [](std::string_view digits) -> std::optional<int> {
+        int number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        return error == std::errc() && end == digits.data() + digits.size() && number > 0 ? std::optional(number)
+                                                                                          : std::nullopt;
+    };
+    const std::size_t by = text.find('x');
+    if (by == std::string_view::npos)
+        return std::nullopt;
+    const auto width = numberIn(text.substr(0, by));
+    const auto height = numberIn(text.substr(by + 1));
+    return width && height ? std::optional(WindowSize{*width, *height}) : std::nullopt;
 }
 
 } // namespace playtest

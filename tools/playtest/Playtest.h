@@ -7,6 +7,8 @@
 #include "tools/playtest/Watchdog.h"
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace playtest {
 
@@ -29,6 +31,15 @@ struct MonkeyReport : Trial {
     std::int64_t framesInBattle = 0;
     int furthestStage = 0;
 };
+
+/// In pixels.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// A size written as WIDTHxHEIGHT, each above nought; none where the text is not one.
+std::optional<WindowSize> windowSizeIn(std::string_view text);
 
 /// Where the pictures of a run go, and how they are drawn.
 struct Camera {

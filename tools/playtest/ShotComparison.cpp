@@ -180,7 +180,8 @@ void addSeams(const Changes& software, const Changes& opengl, bool isBetweenRows
     const int least = span == 1 ? SEAM_STEP : RAMP_STEP;
     const double share = span == 1 ? SEAM_SHARE : RAMP_SHARE;
     // A run open on each line, read row by row.
-    std::vector<Seam> open(isBetweenRows ? height : width, Seam{.isBetweenRows = isBetweenRows, .span = span});
+    std::vector<Seam> open(isBetweenRows ? height : width,
+                           Seam{.isBetweenRows = isBetweenRows, .span = span, .from = -1, .to = -1});
     std::vector<Seam> found;
     const auto close = [&](Seam& seam, int end) {
         seam.to = end;
@@ -189,8 +190,6 @@ void addSeams(const Changes& software, const Changes& opengl, bool isBetweenRows
         seam.worstStep = 0;
         seam.to = seam.from = -1;
     };
-    for (Seam& seam : open)
-        seam.from = seam.to = -1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const std::size_t pixel = std::size_t{1} * y * width + x;

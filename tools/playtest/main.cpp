@@ -59,14 +59,11 @@ std::optional<Options> parse(std::span<char*> arguments) {
             options.camera = Camera{.folder = arguments[i]};
             options.comparesPaths = name == "--compare";
         } else if (name == "--size") {
-            const std::string_view size = arguments[i];
-            const std::size_t by = size.find('x');
-            const auto width = numberIn(size.substr(0, by));
-            const auto height = by == std::string_view::npos ? std::nullopt : numberIn(size.substr(by + 1));
-            if (!width || !height || *width == 0 || *height == 0)
+            const std::optional<WindowSize> size = windowSizeIn(arguments[i]);
+            if (!size)
                 return std::nullopt;
-            options.width = static_cast<int>(*width);
-            options.height = static_cast<int>(*height);
+            options.width = size->width;
+            options.height = size->height;
             options.hasSize = true;
         } else {
             return std::nullopt;
