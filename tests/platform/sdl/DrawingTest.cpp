@@ -66,6 +66,15 @@ BothPaths drawOnBothPaths(int width, int height, const Build& build) {
     return drawn;
 }
 
+/// The pixels of a window `width` by `height`, no narrower than the content's 960 by 640, whose centres lie within
+/// `units` of the content: it fills the window's height and is centred across it.
+PixelBox onScreen(const Bounds& units, int width, int height) {
+    const double pixels = height / 640.0;
+    const double left = (width - 960 * pixels) / 2;
+    return PixelBox::within(
+        {left + units.xMin * pixels, units.yMin * pixels, left + units.xMax * pixels, units.yMax * pixels});
+}
+
 /// While it lives, each block of memory that SDL frees is handed out again, the first freed first, to its next
 /// allocation of the same size, as an allocator is free to do at any time: so that the textures of a picture made
 /// after another's are destroyed stand where those stood.
@@ -710,17 +719,11 @@ TEST_F(ScaledPictureTest, ScaledPictureCutByACoverAndByItsRegionsShowsNoStepThat
                 .setAnchor(TOP_LEFT)
                 .setPosition({cover.xMin, cover.yMin});
         });
-        const double pixels = scene.height / 640.0;
         const Bounds picture{scene.place.x, scene.place.y, scene.place.x + WIDTH * scene.scale,
                              scene.place.y + HEIGHT * scene.scale};
-        const auto onScreen = [&](const Bounds& units) {
-            // The content is centred across the window.
-            const double left = (scene.width - 960 * pixels) / 2;
-            return PixelBox::within(
-                {left + units.xMin * pixels, units.yMin * pixels, left + units.xMax * pixels, units.yMax * pixels});
-        };
-        const PixelBox shown = onScreen(picture).clippedTo({0, 0, scene.width, scene.height});
-        EXPECT_LT(largestDifference(drawn, shown, {onScreen(picture), onScreen(cover)}), SAME_RAMP);
+        const PixelBox placed = onScreen(picture, scene.width, scene.height);
+        const PixelBox shown = placed.clippedTo({0, 0, scene.width, scene.height});
+        EXPECT_LT(largestDifference(drawn, shown, {placed, onScreen(cover, scene.width, scene.height)}), SAME_RAMP);
     }
 }
 
@@ -737,8 +740,7 @@ TEST(FineTexelsTest, TexelsFinerThanAUnitShowAsSharpAsOnOpenGl) {
             .setScale({0.6, 0.6})
             .setPosition({400, 300});
     });
-    const PixelBox inside = PixelBox::within(
-        {(1920 - 1620) / 2 + 401 * 1.6875, 301 * 1.6875, (1920 - 1620) / 2 + 437 * 1.6875, 337 * 1.6875});
+    const PixelBox inside = onScreen({401, 301, 437, 337}, 1920, 1080);
     EXPECT_LT(largestDifference(drawn, inside), 0.1);
 }
 
@@ -785,8 +787,7 @@ TEST(FineTexelsTest, EdgesOfAPictureAtItsOwnSizeInUnitsAreAsHardAsOnOpenGl) {
         display.stage().add<Rectangle>(Vec2{3000, 3000}).setTint(BLUE);
         display.stage().add<Image>(display.loadSheet(block), 1).setAnchor(TOP_LEFT).setPosition({401, 301});
     });
-    const PixelBox edges = PixelBox::within(
-        {(1920 - 1620) / 2 + 399 * 1.6875, 299 * 1.6875, (1920 - 1620) / 2 + 443 * 1.6875, 327 * 1.6875});
+    const PixelBox edges = onScreen({399, 299, 443, 327}, 1920, 1080);
     EXPECT_LT(largestDifference(drawn, edges), 0.1);
 }
 
@@ -810,9 +811,7 @@ TEST(FineTexelsTest, PictureBetweenUnitsLandsWhereOpenGlPutsIt) {
                 .setAlpha(0.6);
         });
         // The whole picture and what lies round it.
-        const PixelBox around =
-            PixelBox::within({(1920 - 1620) / 2 + (place.x - 3) * 1.6875, (place.y - 3) * 1.6875,
-                              (1920 - 1620) / 2 + (place.x + 51) * 1.6875, (place.y + 33) * 1.6875});
+        const PixelBox around = onScreen({place.x - 3, place.y - 3, place.x + 51, place.y + 33}, 1920, 1080);
         EXPECT_LT(largestDifference(drawn, around), 0.1);
     }
 }

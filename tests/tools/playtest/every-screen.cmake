@@ -1,8 +1,8 @@
 # Fails unless the compared runs, between them, photographed every screen that a player meets: each menu, the ends of
 # both rolls, the shop, the pause menu, the continue and game-over overlays and the won run; every stage's loading,
 # minions, boss and narrator at each size of EVERY_STAGE_AT; the super moves and the falls of all six fighters; and a
-# run at each size of SIZES. SHOT_LISTS holds the runs' lists of pictures, each as SIZE=FILE and ended by a comma; SIZES and
-# EVERY_STAGE_AT are sizes, each followed by a comma.
+# run at each size of SIZES. SHOT_LISTS holds the runs' lists of pictures, each as SIZE=FILE and ended by a comma;
+# SIZES and EVERY_STAGE_AT are sizes, each followed by a comma.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "," ";" shotLists "${SHOT_LISTS}")
@@ -37,14 +37,16 @@ foreach(name ${wanted})
     endif()
 endforeach()
 
-set(superMovers ${taken})
-list(FILTER superMovers INCLUDE REGEX "^super-[^@]*$")
-list(TRANSFORM superMovers REPLACE "-[0-9]+$" "")
-list(REMOVE_DUPLICATES superMovers)
-set(fallen ${taken})
-list(FILTER fallen INCLUDE REGEX "^knockout-[^@]*$")
-list(TRANSFORM fallen REPLACE "-[0-9]+$" "")
-list(REMOVE_DUPLICATES fallen)
+# Sets `result` to the subjects of the pictures taken whose names begin with `kind`, each once, without the frame.
+function(subjectsOf kind result)
+    set(subjects ${taken})
+    list(FILTER subjects INCLUDE REGEX "^${kind}-[^@]*$")
+    list(TRANSFORM subjects REPLACE "-[0-9]+$" "")
+    list(REMOVE_DUPLICATES subjects)
+    set(${result} ${subjects} PARENT_SCOPE)
+endfunction()
+subjectsOf(super superMovers)
+subjectsOf(knockout fallen)
 foreach(fighter RUWembara KobalTesonni LorunVaruto Sekhoran TuvoZekro Safari)
     if(NOT super-${fighter} IN_LIST superMovers)
         list(APPEND missing "the super move of ${fighter}")
