@@ -131,7 +131,7 @@ Motion walk(const Pose& stance, const Gait& gait) {
     if (gait.backCycleLength < 0)
         return twoFootedBound(stance, gait);
     constexpr double MIDDLE = 16;
-    constexpr double DRAGGED = 3;
+    constexpr double SHUFFLED = 3;
     const double forwards = gait.cycleLength;
     const double backwards = gait.backCycleLength;
     // A foot going back at this pace slips by the same share of the travel in both walks, and by less in the worse of
@@ -147,7 +147,7 @@ Motion walk(const Pose& stance, const Gait& gait) {
             const double swing = wave(time - 0.25);
             const double arms = gait.armSwing * swing;
             const double pitch = gait.lurch * wave(time);
-            const double rearLift = gait.lurch > 0 ? DRAGGED : gait.kneeLift;
+            const double rearLift = gait.lurch > 0 ? SHUFFLED : gait.kneeLift;
             // Feet that pass are furthest apart twice in a cycle, and feet that do not, once. A bound is highest
             // soon after each touch, and sinks slowly again towards the next.
             const double bound = (1 - std::cos(radians(720 * time))) / 2 + wave(2 * time) / 4;
