@@ -290,6 +290,158 @@ TEST_P(FighterArt, PlantedFootSlipsLessThanHalfTheBodysTravelWhicheverWayTheFigh
     }
 }
 
+/// Where the print of each foot on the ground ends in front, in the skeleton's measures along the way the fighter
+/// faces, read from the ink of the painted frame in its lowest `PRINT_HEIGHT` units. Nothing for a foot that leaves
+/// no print there, or whose print runs into the other's further forward.
+constexpr double PRINT_HEIGHT = 4;
+
+std::array<std::optional<double>, 2> printFronts(FighterId id, const FighterAnimation& animation,
+                                                 const Skeleton& skeleton, int frame) {
+    // The heel and the toes, in the foot's own measures.
+    constexpr Vec2 HEEL{-9, 13};
+    constexpr Vec2 TOES{35, 11};
+    constexpr int HALF = 128;
+    const Canvas picture = paintedFrame(*animation.layout, frame);
+    const Placement toPixels = frameSpace(id, *animation.layout, frame).toPixels;
+    const double ground = toPixels({0, 0}).y;
+    std::vector<int> ink(picture.width(), 0);
+    for (int y = std::max(0, static_cast<int>(std::ceil(ground - PRINT_HEIGHT * toPixels.scale - 0.5)));
+         y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink[x] = std::max(ink[x], picture.alphaAt(x, y));
+    const auto along = [&](double pixels) {
+        return (pixels - toPixels.origin.x) / toPixels.scale * (toPixels.mirrored ? -1 : 1);
+    };
+    // Half covered, between the last pixel that is more than half covered and the first that is not.
+    const auto edge = [&](int inside, int outside) {
+        const double in = ink[inside];
+        const double out = outside >= 0 && outside < picture.width() ? ink[outside] : 0;
+        return inside + 0.5 + (outside - inside) * (in - HALF) / (in - out);
+    };
+    struct Print {
+        double back;
+        double front;
+    };
+    std::vector<Print> printed;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (ink[x] < HALF)
+            continue;
+        const int first = x;
+        while (x + 1 < picture.width() && ink[x + 1] >= HALF)
+            ++x;
+        const double left = along(edge(first, first - 1));
+        const double right = along(edge(x, x + 1));
+        printed.push_back({std::min(left, right), std::max(left, right)});
+    }
+    std::array<std::optional<double>, 2> fronts;
+    std::array<Print, 2> feet{};
+    for (int side = 0; side < 2; ++side) {
+        const Placement& sole = (side == 0 ? skeleton.nearLeg : skeleton.farLeg).end;
+        const Vec2 ball = sole(BALL_OF_FOOT);
+        // One that is lifted clear of the lowest rows makes no print, though it may pass over the other's.
+        if (std::max({sole(HEEL).y, ball.y, sole(TOES).y}) < -2 * PRINT_HEIGHT)
+            feet[side] = {ball.x, ball.x};
+        else
+            feet[side] = {std::min(sole(HEEL).x, sole(TOES).x), std::max(sole(HEEL).x, sole(TOES).x)};
+    }
+    const auto overlap = [](const Print& one, const Print& other) {
+        return std::min(one.front, other.front) - std::max(one.back, other.back);
+    };
+    for (const Print& print : printed) {
+        std::array<double, 2> shares{overlap(print, feet[0]), overlap(print, feet[1])};
+        if (std::max(shares[0], shares[1]) <= 0)
+            continue;
+        // A print under both feet shows the front of the one further forward.
+        const int side = std::min(shares[0], shares[1]) > 0 ? (feet[0].front > feet[1].front ? 0 : 1)
+                                                            : (shares[0] > shares[1] ? 0 : 1);
+        fronts[side] = std::max(fronts[side].value_or(print.front), print.front);
+    }
+    return fronts;
+}
+
+/// The most that a foot on the ground slips over one step of a walk, as a share of the body's travel in that time, and
+/// the step into whose frame it does.
+struct Slip {
+    double share = 0;
+    int into = 0;
+};
+
+// Both walks show the frames of "WALK1", and the game carries the fighter at its walking speed whichever is shown. A
+// foot on the ground stays on its spot in the world while the body goes on, measured by the skeleton and by the print
+// that the painted frame leaves on the ground.
+TEST_P(FighterArt, PlantedFootStaysOnItsSpotWhicheverWayTheFighterWalks) {
+    constexpr double MOST_SLIP = 0.1;
+    // The print's edge is read to within half a painted pixel.
+    constexpr double UNSEEN_PIXELS = 0.5;
+    const double speed = zorvane::fighterFigure(GetParam()).walkSpeed;
+    const FighterAnimation& forwards = animationOf(GetParam(), "WALK1");
+    const FighterAnimation& backwards = animationOf(GetParam(), "WALK2");
+    // Where the two walks show the frames in turn at different paces, a foot that stays on the ground from one frame
+    // to the next slips in one of them by at least as much as the two paces differ over their sum: the foot is held
+    // to that. Where they show them in the same order, one of them carries the body the other way, and a foot may not
+    // stay down from one frame to the next at all.
+    const double forwardsTime = forwards.sequence.time;
+    const double backwardsTime = backwards.sequence.time;
+    const bool reversed = backwards.sequence.frames != forwards.sequence.frames;
+    const double leastShared = reversed ? std::abs(forwardsTime - backwardsTime) / (forwardsTime + backwardsTime) : 0;
+    const Performance walk(GetParam(), forwards, repertoireOf(GetParam()).at("WALK1"));
+    const std::vector<Skeleton> skeletons = skeletonsOf(GetParam(), "WALK1");
+    std::map<int, std::array<std::optional<Vec2>, 2>> balls;
+    std::map<int, std::array<std::optional<double>, 2>> prints;
+    for (int index = 0; index < std::ssize(walk.frames()); ++index) {
+        const int frame = walk.frames()[index];
+        balls[frame] = groundedFeet(GetParam(), walk, frame);
+        prints[frame] = printFronts(GetParam(), forwards, skeletons[index], frame);
+    }
+    // Legs that hold a pose from one frame to the next are seen to stop while the body goes on: some knee or foot
+    // moves at least half as far as the body does in the faster walk.
+    const double leastStep = speed *
+                             std::max(forwardsTime / std::ssize(forwards.sequence.frames),
+                                      backwardsTime / std::ssize(backwards.sequence.frames)) /
+                             1000 / 2;
+    for (int index = 0; index < std::ssize(skeletons); ++index) {
+        const Skeleton& now = skeletons[index];
+        const Skeleton& next = skeletons[(index + 1) % skeletons.size()];
+        double moved = 0;
+        for (const auto leg : {&Skeleton::nearLeg, &Skeleton::farLeg})
+            moved = std::max({moved, length((next.*leg).upper.to - (now.*leg).upper.to),
+                              length((next.*leg).end(BALL_OF_FOOT) - (now.*leg).end(BALL_OF_FOOT))});
+        EXPECT_GE(moved, leastStep) << "the legs stand still from sheet frame " << walk.frames()[index]
+                                    << " to the next: no knee or foot moves more than " << moved << " units";
+    }
+    for (const auto& [animation, direction] : {std::pair{&forwards, 1}, {&backwards, -1}}) {
+        const platform::SpriteSequence& sequence = animation->sequence;
+        const auto count = std::ssize(sequence.frames);
+        const double travel = direction * speed * sequence.time / 1000 / count;
+        const double unseen =
+            UNSEEN_PIXELS / frameSpace(GetParam(), *forwards.layout, sequence.frames.front()).toPixels.scale;
+        const double most = std::max(MOST_SLIP, leastShared) + unseen / std::abs(travel);
+        Slip bySkeleton;
+        Slip byPixels;
+        for (int place = 0; place < count; ++place) {
+            const int now = sequence.frames[place];
+            const int next = sequence.frames[(place + 1) % count];
+            const auto measure = [&](Slip& slip, std::optional<double> from, std::optional<double> to) {
+                if (const double share = from && to ? std::abs(*to + travel - *from) / std::abs(travel) : 0;
+                    share > slip.share)
+                    slip = {share, next};
+            };
+            for (int side = 0; side < 2; ++side) {
+                const auto ballOf = [&](int frame) {
+                    return balls[frame][side] ? std::optional{balls[frame][side]->x} : std::nullopt;
+                };
+                measure(bySkeleton, ballOf(now), ballOf(next));
+                measure(byPixels, prints[now][side], prints[next][side]);
+            }
+        }
+        EXPECT_LE(bySkeleton.share, most)
+            << sequence.name << ": the ball of a foot on the ground slips " << 100 * bySkeleton.share
+            << "% of the travel into sheet frame " << bySkeleton.into;
+        EXPECT_LE(byPixels.share, most) << sequence.name << ": the print of a foot slips " << 100 * byPixels.share
+                                        << "% of the travel into sheet frame " << byPixels.into;
+    }
+}
+
 TEST_P(FighterArt, KnockOutFallsAwayFromTheBlow) {
     constexpr double LEAST_FALL = 60;
     const auto headAt = [&](const char* name, bool last) {

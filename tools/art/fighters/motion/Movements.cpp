@@ -27,6 +27,16 @@ ArmPose swung(const ArmPose& arm, double upper, double fore) {
     return {arm.upper + upper, arm.fore + fore, arm.grip};
 }
 
+/// How high the ball of a foot in the air, pitched so, must be for the foot to clear the ground at its lowest, toe or
+/// heel, by enough that it is not seen to brush it.
+double clearOfTheGround(double pitch) {
+    constexpr double CLEARANCE = 10;
+    constexpr double TOES_BEYOND_BALL = 13;
+    constexpr double HEEL_BEHIND_BALL = 31;
+    const double tilt = std::sin(radians(pitch));
+    return CLEARANCE + std::max(TOES_BEYOND_BALL * tilt, -HEEL_BEHIND_BALL * tilt);
+}
+
 /// Planted for the first part of the cycle, going back at `pace` a cycle, and swinging forwards for the rest.
 FootPose stride(double time, double pace, double middle, double highestLift) {
     constexpr double LONGEST_STEP = 150;
@@ -36,8 +46,10 @@ FootPose stride(double time, double pace, double middle, double highestLift) {
     if (time <= planted)
         return {{middle + step / 2 - time * pace, 0}, 38 * smoothStep(0.55, 1, time / planted)};
     const double swing = (time - planted) / (1 - planted);
-    const double lift = highestLift * wave(std::pow(swing, 0.75) / 2);
-    return {{middle + step * (smoothStep(0, 1, swing) - 0.5), lift + 2}, mix(62, -16, smoothStep(0.15, 0.9, swing))};
+    const double pitch = mix(62, -16, smoothStep(0.15, 0.9, swing));
+    // Down where it is planted and nowhere else: it never brushes the ground on its way through.
+    const double lift = std::max(highestLift * wave(std::pow(swing, 0.75) / 2) + 2, clearOfTheGround(pitch));
+    return {{middle + step * (smoothStep(0, 1, swing) - 0.5), lift}, pitch};
 }
 
 /// On the ground at time 0 alone, and in the air for the rest of the cycle. It trails, then swings through ahead, over
@@ -45,10 +57,13 @@ FootPose stride(double time, double pace, double middle, double highestLift) {
 FootPose bounding(double time, double pace, double middle, double highestLift) {
     // Even a bound on the spot spreads the legs, since neither foot is on the ground on the frames before and after.
     constexpr double LEAST_REACH = 30;
+    // The foot trails back sooner than it swings through, so that no two frames of the stride mirror each other.
+    constexpr double LOPSIDED = 0.3;
     time -= std::floor(time);
     const double lift = std::sin(radians(180 * time));
     const double reach = std::max(LEAST_REACH, pace / 4);
-    return {{middle - reach * wave(time), highestLift * std::pow(lift, 0.7)}, mix(8, 50, lift)};
+    return {{middle - reach * (wave(time) + LOPSIDED * wave(2 * time)), highestLift * std::pow(lift, 0.7)},
+            mix(8, 50, lift)};
 }
 
 } // namespace
@@ -72,27 +87,39 @@ Motion idle(const Pose& stance, const Idling& idling) {
         0);
 }
 
-/// Both feet leave the ground and land together, once a cycle, under the hips: the body travels in the air, and the
-/// feet stay where they land. Nothing in it leans one way or the other, so that it reads as well played either way.
+/// Both feet land together under the hips and push off again, twice a cycle: the knees give as the body comes down on
+/// to them and drive it up again, and the body travels in the air, where the feet stay clear of the ground. Nothing in
+/// it leans one way or the other, so that it reads as well played either way.
 Motion twoFootedBound(const Pose& stance, const Gait& gait) {
     // Metres a second squared, and content units a metre for a fighter of about 1.8 m.
     constexpr double GRAVITY = 9.8 * 300 / 1.8;
-    constexpr double CROUCH = 14; // Of the hips, as the feet land.
-    constexpr double TUCK = 0.45; // The feet come up under the body by this share of its rise.
+    constexpr int HOPS = 2;
+    constexpr double CROUCH = 26; // Of the hips, as the feet land.
+    constexpr double TUCK = 20;   // The feet come up under the body by this much more at the top.
     constexpr Vec2 FEET{-10, 12}; // From the hips, near and far, side by side.
-    // One cycle spends all but a frame in the air, and a body thrown for that long rises this far.
-    const double airborne = 0.9 * gait.cycleTime;
+    constexpr double PUSH = 40;   // Degrees that the toes point down as they leave the ground.
+    constexpr double REACH = 6;   // And as they reach for it again.
+    // Each hop spends all but a fifth of its time in the air, and a body thrown for that long rises this far.
+    const double airborne = 0.8 * gait.cycleTime / HOPS;
     const double rise = GRAVITY * airborne * airborne / 8;
     return cycle(
         [&, rise](double time) {
-            const double flight = std::sin(radians(180 * time));
-            const double height = rise * 4 * time * (1 - time); // Thrown, and falling back.
-            const double arms = gait.armSwing * flight;
+            const double hop = HOPS * time - std::floor(HOPS * time);
+            const double arc = 4 * hop * (1 - hop);
+            // On the frames next to the landing the feet are just clear of the ground; they tuck up between them.
+            constexpr double NEXT_TO_LANDING = 0.64;
+            const double off = std::min(1.0, arc / NEXT_TO_LANDING);
+            // Tucked up most as the body still rises, and let down again as it falls, so that no two frames of the
+            // flight mirror each other.
+            const double tucked = smoothStep(0.1, 0.4, hop) * (1 - smoothStep(0.4, 0.8, hop));
+            const double crouch = 1 - smoothStep(0, 0.25, hop) + smoothStep(0.75, 1, hop);
+            const double arms = gait.armSwing * std::sin(radians(180 * hop));
+            const double pitch = off * mix(PUSH, REACH, hop);
             const auto foot = [&](double along) {
-                return FootPose{{along, height * TUCK * std::pow(flight, 0.6)}, mix(6, 40, flight)};
+                return FootPose{{along, off * clearOfTheGround(pitch) + TUCK * tucked}, pitch};
             };
-            return stance.body({0, gait.hipHeight - CROUCH * (1 - flight) + height}, stance.lean, stance.turn)
-                .spine(stance.curl, stance.nod)
+            return stance.body({0, gait.hipHeight - CROUCH * crouch + rise * arc}, stance.lean, stance.turn)
+                .spine(stance.curl + 6 * crouch, stance.nod)
                 .arms(swung(stance.nearArm, arms, 0.6 * arms), swung(stance.farArm, arms, 0.6 * arms))
                 .feet(foot(FEET.x), foot(FEET.y));
         },
@@ -104,7 +131,7 @@ Motion walk(const Pose& stance, const Gait& gait) {
     if (gait.backCycleLength < 0)
         return twoFootedBound(stance, gait);
     constexpr double MIDDLE = 16;
-    constexpr double DRAGGED = 3;
+    constexpr double SHUFFLED = 3;
     const double forwards = gait.cycleLength;
     const double backwards = gait.backCycleLength;
     // A foot going back at this pace slips by the same share of the travel in both walks, and by less in the worse of
@@ -120,11 +147,11 @@ Motion walk(const Pose& stance, const Gait& gait) {
             const double swing = wave(time - 0.25);
             const double arms = gait.armSwing * swing;
             const double pitch = gait.lurch * wave(time);
-            const double rearLift = gait.lurch > 0 ? DRAGGED : gait.kneeLift;
+            const double rearLift = gait.lurch > 0 ? SHUFFLED : gait.kneeLift;
             // Feet that pass are furthest apart twice in a cycle, and feet that do not, once. A bound is highest
-            // halfway between the touches.
-            const double rise =
-                bounds ? std::abs(wave(time)) : mix(wave(2 * time - 0.3), swing, smoothStep(0, pace / 2, gait.lead));
+            // soon after each touch, and sinks slowly again towards the next.
+            const double bound = (1 - std::cos(radians(720 * time))) / 2 + wave(2 * time) / 4;
+            const double rise = bounds ? bound : mix(wave(2 * time - 0.3), swing, smoothStep(0, pace / 2, gait.lead));
             return stance
                 .body({0, gait.hipHeight + gait.bob * rise}, stance.lean + gait.lean + pitch,
                       stance.turn - 6 + 10 * swing)

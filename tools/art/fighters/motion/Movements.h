@@ -32,7 +32,7 @@ struct Gait {
     double kneeLift = 30;
     double lean = 4;      ///< Degrees more than in the stance.
     double armSwing = 14; ///< Degrees, as is the following.
-    double lurch = 0;     ///< The body pitches once in a cycle, and the rear foot drags.
+    double lurch = 0;     ///< The body pitches once in a cycle, and the rear foot swings through low.
 };
 
 Motion idle(const Pose& stance, const Idling& idling);
