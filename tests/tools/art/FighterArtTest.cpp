@@ -669,6 +669,38 @@ TEST(FallArt, KnockOutThatSinksToTheGroundSettlesWithoutARebound) {
     }
 }
 
+// A blow that comes down on its target falls on to it with the weight of the body behind it: the striking hand or foot
+// drops into the hit, and the hips do not spring up under it.
+TEST(BlowArt, BlowThatComesDownFallsOnToItsTarget) {
+    // Content units between the frame before the blow lands and the frame on which it does.
+    constexpr double MOST_SPRING = 6;
+    for (const auto& [id, name] : {std::pair{FighterId::NAIJA_NINJA_WARRIOR, "PUNCH"},
+                                   {FighterId::GHANA_TESONA, "COMBOSEQUENCE5"},
+                                   {FighterId::ETHOPIA_SAFARI, "COMBOSEQ1"}}) {
+        SCOPED_TRACE(zorvane::fighterFigure(id).keyFrameKey + " " + name);
+        const FighterAnimation& animation = animationOf(id, name);
+        const std::vector<int>& frames = animation.sequence.frames;
+        int place = 1;
+        while (place <= std::ssize(frames) && !hitBoxes(zorvane::fighterFigure(id), name, place).strike())
+            ++place;
+        ASSERT_TRUE(place > 1 && place <= std::ssize(frames)) << "the blow never lands after a wind-up";
+        const Performance performance(id, animation, repertoireOf(id).at(name));
+        const auto momentOn = [&](int frame) {
+            return performance.moment(
+                static_cast<int>(std::ranges::find(performance.frames(), frame) - performance.frames().begin()));
+        };
+        const Moment wound = momentOn(frames[place - 2]);
+        const Moment hit = momentOn(frames[place - 1]);
+        const Build& build = characterOf(id).looks().build;
+        const double spring =
+            hipsOf(Skeleton(build, wound.pose, wound.air)).y - hipsOf(Skeleton(build, hit.pose, hit.air)).y;
+        EXPECT_LE(spring, MOST_SPRING) << "the hips spring " << spring << " units up into the blow on sheet frame "
+                                       << frames[place - 1];
+        EXPECT_LT(wound.striker.y, hit.striker.y)
+            << "the blow rises from " << wound.striker.y << " to " << hit.striker.y;
+    }
+}
+
 /// How far the ink of the figure reaches into the ground, in content units: less than 0 for a figure above it.
 double inkBelowTheGround(FighterId id, const Moment& moment) {
     return (paintedBounds(sketchOf(id, moment)).yMax - SKETCH.origin.y) / SKETCH.scale;
