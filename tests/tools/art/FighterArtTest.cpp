@@ -701,6 +701,48 @@ TEST(BlowArt, BlowThatComesDownFallsOnToItsTarget) {
     }
 }
 
+// A cape or a robe hangs from the shoulders of a body that gets up: a rise is too slow to fly it out behind.
+TEST(FallArt, CapeAndRobeHangFromTheShouldersAsTheFighterRises) {
+    // Degrees below the level of the shoulders, for the middle of the cloth that does not lie on the ground. In the
+    // stance it hangs 50 to 70 degrees below them, and blown out flat behind, 30 or less.
+    constexpr double LEAST_DROP = 35;
+    // A body that lies further over than this lays the cloth along the ground instead.
+    constexpr double UPRIGHT = 45;
+    for (const FighterId id : {FighterId::ETHOPIA_SAFARI, FighterId::KENYA_LORUN_VARUTE}) {
+        SCOPED_TRACE(zorvane::fighterFigure(id).keyFrameKey);
+        const Build& build = characterOf(id).looks().build;
+        const FighterAnimation& animation = animationOf(id, "GETUP");
+        const std::vector<FrameMoment> moments = frameMomentsOf(id, {"GETUP"});
+        int seen = 0;
+        for (const int frame : animation.sequence.frames) {
+            const Moment& moment = momentOf(moments, animation, frame);
+            const Skeleton skeleton(build, moment.pose, moment.air);
+            if (std::abs(skeleton.trunk.leanAt(90)) >= UPRIGHT)
+                continue;
+            const Canvas dressed = sketchOf(id, moment);
+            const Canvas bare = sketchOf(id, moment, Dressing::Back);
+            const Vec2 shoulders = SKETCH.origin + skeleton.trunk.joint(90, 0) * SKETCH.scale;
+            const int ground = static_cast<int>(SKETCH.origin.y - TOUCHING * SKETCH.scale);
+            Vec2 sum{};
+            int count = 0;
+            for (int y = 0; y < ground; ++y)
+                for (int x = 0; x < dressed.width(); ++x)
+                    if (dressed.pixels()[y * dressed.width() + x] != bare.pixels()[y * bare.width() + x]) {
+                        sum = sum + Vec2{x + 0.5, y + 0.5};
+                        ++count;
+                    }
+            if (count == 0)
+                continue;
+            const Vec2 middle = sum * (1.0 / count);
+            const double drop = heading({std::abs(middle.x - shoulders.x), middle.y - shoulders.y});
+            EXPECT_GE(drop, LEAST_DROP) << "sheet frame " << frame << ": the cloth flies out behind, its middle "
+                                        << drop << " degrees below the shoulders";
+            ++seen;
+        }
+        EXPECT_GT(seen, 0);
+    }
+}
+
 /// How far the ink of the figure reaches into the ground, in content units: less than 0 for a figure above it.
 double inkBelowTheGround(FighterId id, const Moment& moment) {
     return (paintedBounds(sketchOf(id, moment)).yMax - SKETCH.origin.y) / SKETCH.scale;
