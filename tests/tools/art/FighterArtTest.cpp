@@ -488,10 +488,17 @@ bool risesByTheFallBackwards(FighterId id) {
     return !repertoireOf(id).contains("GETUP");
 }
 
+/// The fighters whose knock-outs let the body down to the ground under its own weight instead of throwing it there:
+/// Safari and the Ashanti fold and sit down, and Sekhoran sinks on to his back. Every other knock-out is thrown: a blow
+/// flings the body off its feet or tumbles it over, or it topples as stiff as a plank.
+constexpr std::array SINKING{FighterId::ETHOPIA_SAFARI, FighterId::ASHANTI_WARRIOR, FighterId::EGYPT_SEKHORA};
+
 TEST_P(FighterArt, KnockOutReboundsOffTheGroundWithTheBackInTheAir) {
     // Played backwards, a rebound is a hop in the rise: such a fall settles instead.
     if (risesByTheFallBackwards(GetParam()))
         GTEST_SKIP() << "the rise plays this knock-out backwards, and getting up holds it to a settle";
+    if (std::ranges::count(SINKING, GetParam()) > 0)
+        GTEST_SKIP() << "this knock-out sinks to the ground, and settles where it comes to rest";
     // The hips count as down once they are this near the height at which they come to rest.
     constexpr double DOWN = 20;
     constexpr double LEAST_REBOUND = 15;
@@ -791,6 +798,182 @@ TEST_P(FighterArt, DustRisesOnlyOnceTheBodyMeetsTheGround) {
             break;
         }
     }
+}
+
+// Nothing throws a body that sinks to the ground: once its back is down it stays down, with no rebound.
+TEST(FallArt, KnockOutThatSinksToTheGroundSettlesWithoutARebound) {
+    // While the body lies, its hips may shift as it rolls over on to the back.
+    constexpr double MOST_RISE = 6;
+    for (const FighterId id : SINKING) {
+        SCOPED_TRACE(zorvane::fighterFigure(id).keyFrameKey);
+        const std::vector<Skeleton> frames = skeletonsOf(id, "KO");
+        const auto down =
+            std::ranges::find_if(frames, [](const Skeleton& frame) { return bodyClearance(frame) <= TOUCHING; });
+        ASSERT_NE(down, frames.end()) << "the body never comes down";
+        for (auto frame = down; frame != frames.end(); ++frame) {
+            const auto number = frame - frames.begin() + 1;
+            EXPECT_LE(bodyClearance(*frame), TOUCHING)
+                << "frame " << number << " rebounds " << bodyClearance(*frame) << " units off the ground";
+            EXPECT_LE(hipsOf(*down).y - hipsOf(*frame).y, MOST_RISE)
+                << "frame " << number << ": the hips rise from " << -hipsOf(*down).y << " to " << -hipsOf(*frame).y
+                << " units";
+        }
+    }
+}
+
+// A blow that comes down on its target falls on to it with the weight of the body behind it: the striking hand or foot
+// drops into the hit, and the hips do not spring up under it.
+TEST(BlowArt, BlowThatComesDownFallsOnToItsTarget) {
+    // Content units between the frame before the blow lands and the frame on which it does.
+    constexpr double MOST_SPRING = 6;
+    for (const auto& [id, name] : {std::pair{FighterId::NAIJA_NINJA_WARRIOR, "PUNCH"},
+                                   {FighterId::GHANA_TESONA, "COMBOSEQUENCE5"},
+                                   {FighterId::ETHOPIA_SAFARI, "COMBOSEQ1"}}) {
+        SCOPED_TRACE(zorvane::fighterFigure(id).keyFrameKey + " " + name);
+        const FighterAnimation& animation = animationOf(id, name);
+        const std::vector<int>& frames = animation.sequence.frames;
+        int place = 1;
+        while (place <= std::ssize(frames) && !hitBoxes(zorvane::fighterFigure(id), name, place).strike())
+            ++place;
+        ASSERT_TRUE(place > 1 && place <= std::ssize(frames)) << "the blow never lands after a wind-up";
+        const Performance performance(id, animation, repertoireOf(id).at(name));
+        const auto momentOn = [&](int frame) {
+            return performance.moment(
+                static_cast<int>(std::ranges::find(performance.frames(), frame) - performance.frames().begin()));
+        };
+        const Moment wound = momentOn(frames[place - 2]);
+        const Moment hit = momentOn(frames[place - 1]);
+        const Build& build = characterOf(id).looks().build;
+        const double spring =
+            hipsOf(Skeleton(build, wound.pose, wound.air)).y - hipsOf(Skeleton(build, hit.pose, hit.air)).y;
+        EXPECT_LE(spring, MOST_SPRING) << "the hips spring " << spring << " units up into the blow on sheet frame "
+                                       << frames[place - 1];
+        EXPECT_LT(wound.striker.y, hit.striker.y)
+            << "the blow rises from " << wound.striker.y << " to " << hit.striker.y;
+    }
+}
+
+// A cape or a robe hangs from the shoulders of a body that gets up: a rise is too slow to fly it out behind.
+TEST(FallArt, CapeAndRobeHangFromTheShouldersAsTheFighterRises) {
+    // Degrees below the level of the shoulders, for the middle of the cloth that does not lie on the ground. In the
+    // stance it hangs 50 to 70 degrees below them, and blown out flat behind, 30 or less.
+    constexpr double LEAST_DROP = 35;
+    // A body that lies further over than this lays the cloth along the ground instead.
+    constexpr double UPRIGHT = 45;
+    for (const FighterId id : {FighterId::ETHOPIA_SAFARI, FighterId::KENYA_LORUN_VARUTE}) {
+        SCOPED_TRACE(zorvane::fighterFigure(id).keyFrameKey);
+        const Build& build = characterOf(id).looks().build;
+        const FighterAnimation& animation = animationOf(id, "GETUP");
+        const std::vector<FrameMoment> moments = frameMomentsOf(id, {"GETUP"});
+        int seen = 0;
+        for (const int frame : animation.sequence.frames) {
+            const Moment& moment = momentOf(moments, animation, frame);
+            const Skeleton skeleton(build, moment.pose, moment.air);
+            if (std::abs(skeleton.trunk.leanAt(90)) >= UPRIGHT)
+                continue;
+            const Canvas dressed = sketchOf(id, moment);
+            const Canvas bare = sketchOf(id, moment, Dressing::Back);
+            const Vec2 shoulders = SKETCH.origin + skeleton.trunk.joint(90, 0) * SKETCH.scale;
+            const int ground = static_cast<int>(SKETCH.origin.y - TOUCHING * SKETCH.scale);
+            Vec2 sum{};
+            int count = 0;
+            for (int y = 0; y < ground; ++y)
+                for (int x = 0; x < dressed.width(); ++x)
+                    if (dressed.pixels()[y * dressed.width() + x] != bare.pixels()[y * bare.width() + x]) {
+                        sum = sum + Vec2{x + 0.5, y + 0.5};
+                        ++count;
+                    }
+            if (count == 0)
+                continue;
+            const Vec2 middle = sum * (1.0 / count);
+            const double drop = heading({std::abs(middle.x - shoulders.x), middle.y - shoulders.y});
+            EXPECT_GE(drop, LEAST_DROP) << "sheet frame " << frame << ": the cloth flies out behind, its middle "
+                                        << drop << " degrees below the shoulders";
+            ++seen;
+        }
+        EXPECT_GT(seen, 0);
+    }
+}
+
+/// How far the ink of the figure reaches into the ground, in content units: less than 0 for a figure above it.
+double inkBelowTheGround(FighterId id, const Moment& moment) {
+    return (paintedBounds(sketchOf(id, moment)).yMax - SKETCH.origin.y) / SKETCH.scale;
+}
+
+// A body that lies is on the ground until its hands or its feet push it off: a kip-up rolls back on to the shoulders,
+// and springs up from the hands planted beside the head.
+TEST_P(FighterArt, GettingUpStaysOnTheGroundUntilTheHandsOrFeetPushItOff) {
+    // Ink that comes this near the ground, in content units, touches it.
+    constexpr double NEAR = 5;
+    // A hand that pushes is this near the ground at the wrist.
+    constexpr double HAND_DOWN = 20;
+    const Performance stance(GetParam(), animationOf(GetParam(), "STANCE"), repertoireOf(GetParam()).at("STANCE"));
+    const double soles = inkBelowTheGround(GetParam(), stance.moment(0));
+    const FighterAnimation& animation = animationOf(GetParam(), "GETUP");
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"GETUP"});
+    bool pushed = false;
+    for (const int frame : animation.sequence.frames) {
+        const Moment& moment = momentOf(moments, animation, frame);
+        const Skeleton skeleton(characterOf(GetParam()).looks().build, moment.pose, moment.air);
+        const double clearance = soles - inkBelowTheGround(GetParam(), moment);
+        EXPECT_TRUE(pushed || clearance <= NEAR)
+            << "sheet frame " << frame << " floats " << clearance << " units above the ground before anything pushes";
+        const bool braced = std::ranges::any_of(std::array{&skeleton.nearLeg, &skeleton.farLeg},
+                                                [](const Limb* leg) { return leg->end(BALL_OF_FOOT).y > -1.5; }) ||
+                            std::ranges::any_of(std::array{&skeleton.nearArm, &skeleton.farArm},
+                                                [](const Limb* arm) { return arm->end.origin.y > -HAND_DOWN; });
+        pushed = pushed || (clearance <= NEAR && braced && bodyClearance(skeleton) > TOUCHING);
+    }
+}
+
+// A foot or a knee goes no faster than a kicking foot, about 12 m/s, which is 2 units a millisecond: one that goes
+// further than that in a frame's time jumps from one place to the other.
+TEST_P(FighterArt, FallAndRiseMoveNoLegFasterThanAKick) {
+    constexpr double MOST_SPEED = 2;
+    const Build& build = characterOf(GetParam()).looks().build;
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"KO", "GETUP"});
+    for (const char* name : {"KO", "GETUP"}) {
+        const FighterAnimation& animation = animationOf(GetParam(), name);
+        const std::vector<int>& frames = animation.sequence.frames;
+        const double frameTime = animation.sequence.time / std::ssize(frames);
+        const auto skeletonOn = [&](int frame) {
+            const Moment& moment = momentOf(moments, animation, frame);
+            return Skeleton(build, moment.pose, moment.air);
+        };
+        for (int place = 1; place < std::ssize(frames); ++place) {
+            const Skeleton before = skeletonOn(frames[place - 1]);
+            const Skeleton after = skeletonOn(frames[place]);
+            for (const auto& [what, leg] : {std::pair{"near", &Skeleton::nearLeg}, {"far", &Skeleton::farLeg}}) {
+                const double knee = length((after.*leg).upper.to - (before.*leg).upper.to);
+                const double foot = length((after.*leg).end(BALL_OF_FOOT) - (before.*leg).end(BALL_OF_FOOT));
+                EXPECT_LE(std::max(knee, foot) / frameTime, MOST_SPEED)
+                    << name << ", sheet frame " << frames[place] << ": the " << what << " knee moves " << knee
+                    << " units and the foot " << foot << " in " << frameTime << " ms";
+            }
+        }
+    }
+}
+
+// The game shows the stance next: the rise ends upright and composed, where the stance begins.
+TEST_P(FighterArt, GettingUpEndsComposedWhereTheStanceBegins) {
+    // Content units. Further than this, the stance snaps the body into place.
+    constexpr double MOST_CUT = 20;
+    const Build& build = characterOf(GetParam()).looks().build;
+    const FighterAnimation& animation = animationOf(GetParam(), "GETUP");
+    const std::vector<FrameMoment> moments = frameMomentsOf(GetParam(), {"GETUP"});
+    const Moment& risen = momentOf(moments, animation, animation.sequence.frames.back());
+    const Performance stance(GetParam(), animationOf(GetParam(), "STANCE"), repertoireOf(GetParam()).at("STANCE"));
+    const Moment upright = stance.moment(0);
+    const Skeleton from(build, risen.pose, risen.air);
+    const Skeleton to(build, upright.pose, upright.air);
+    for (const auto& [what, joint] :
+         {std::pair{"head", +[](const Skeleton& skeleton) { return skeleton.head.origin; }}, {"hips", hipsOf}}) {
+        const double cut = length(joint(from) - joint(to));
+        EXPECT_LE(cut, MOST_CUT) << "the " << what << " cuts " << cut
+                                 << " units from the rise's last frame to the stance";
+    }
+    EXPECT_TRUE(risen.pose.expression != Expression::Hurt && risen.pose.expression != Expression::Out)
+        << "the rise ends with the face in pain";
 }
 
 std::string nameOf(const testing::TestParamInfo<FighterId>& info) {

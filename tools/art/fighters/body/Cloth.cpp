@@ -165,6 +165,18 @@ Panel strip(const Points& spine, const std::vector<double>& widths) {
             }};
 }
 
+double capeBearing(const Trunk& trunk, double degrees) {
+    // As far forwards as a stance leans.
+    constexpr double MOST_LEAN = 8;
+    return degrees + std::min(trunk.leanAt(90), MOST_LEAN);
+}
+
+Skeleton weighedDown(const Skeleton& skeleton, double share) {
+    Skeleton weighed = skeleton;
+    weighed.wind = skeleton.wind * share;
+    return weighed;
+}
+
 std::vector<double> capeWidths(const Trunk& trunk, std::vector<double> widths) {
     constexpr double EDGE_ON = 0.3;
     const double lyingBack = smoothStep(45, 85, -trunk.leanAt(90));

@@ -54,6 +54,13 @@ Panel tube(const Bone& bone, double from, double to, const std::vector<double>& 
 Panel skirt(const Skeleton& skeleton, double share, double flare);
 /// Along a spine, with widths at even steps: a ribbon, an apron or a cape.
 Panel strip(const Points& spine, const std::vector<double>& widths);
+/// The bearing, `degrees` from hanging straight down, at which a cape or a robe leaves the back. It turns with a back
+/// that leans back, and so lies along a body that lies, but a back that bends forwards lets it hang from the shoulders
+/// instead of lifting it out behind.
+double capeBearing(const Trunk& trunk, double degrees);
+/// The air about a cape or a robe, which is heavier than hair: the body's own movement stirs it only by `share` as
+/// much.
+Skeleton weighedDown(const Skeleton& skeleton, double share);
 /// The widths of a cape that hangs from the back as the viewer sees them: a back that is turned to the ground shows it
 /// on its edge.
 std::vector<double> capeWidths(const Trunk& trunk, std::vector<double> widths);

@@ -145,7 +145,8 @@ Points Skeleton::trail(Vec2 root, Vec2 stalk, double lag, double stiffness) cons
     const double flutter = 13 + 17 * std::min(1.0, length(wind));
 
     const double floor = std::min(room.yMax, 0.0) - CLEARANCE;
-    // Once it meets the ground it lies along it, the way that it was going.
+    // Once it meets the ground it lies along it, the way that it was going from the root: a ripple in its last link
+    // does not turn it back under itself.
     double lyingTowards = 0;
     Points spine{root};
     Vec2 direction = unit(mix(unit(stalk), pull, gale));
@@ -159,8 +160,9 @@ Points Skeleton::trail(Vec2 root, Vec2 stalk, double lag, double stiffness) cons
             const double lowest = room.xMin + clearance;
             const double highest = room.xMax - clearance;
             if (lyingTowards == 0)
-                lyingTowards = std::abs(step.x) > 0.05 * length(step) ? std::copysign(1, step.x)
-                                                                      : std::copysign(1, stalk.x + pull.x);
+                lyingTowards = std::abs(next.x - root.x) > 0.05 * length(next - root)
+                                   ? std::copysign(1, next.x - root.x)
+                                   : std::copysign(1, stalk.x + pull.x);
             const double above = std::max(0.0, floor - last.y);
             const double along = std::sqrt(std::max(0.0, dot(step, step) - above * above));
             // Where the room ends, it folds back under the body.

@@ -34,11 +34,13 @@ public:
 
 private:
     void dressBack(Canvas& canvas, const Skeleton& skeleton) const override {
+        constexpr double HEAVY = 0.5;
         const Trunk& trunk = skeleton.trunk;
-        paintCloth(canvas,
-                   strip(skeleton.trail(trunk.joint(94, 8), polar(140, 128 + trunk.leanAt(90)), 0.5),
-                         capeWidths(trunk, {22, 46, 54, 58})),
-                   CAPE);
+        paintCloth(
+            canvas,
+            strip(weighedDown(skeleton, HEAVY).trail(trunk.joint(94, 8), polar(140, capeBearing(trunk, 128)), 0.5),
+                  capeWidths(trunk, {22, 46, 54, 58})),
+            CAPE);
     }
 
     void dressHair(Canvas& canvas, const Skeleton& skeleton) const override {

@@ -40,12 +40,13 @@ public:
 
 private:
     void dressBack(Canvas& canvas, const Skeleton& skeleton) const override {
-        // The charge that throws his locks forwards drives his shamma back.
-        Skeleton leeward = skeleton;
-        leeward.wind.x = mix(skeleton.wind.x, -2.5, smoothStep(1, 3, skeleton.wind.x));
+        // The shamma is heavy, and the charge that throws his locks forwards drives it back.
+        constexpr double HEAVY = 0.5;
+        Skeleton leeward = weighedDown(skeleton, HEAVY);
+        leeward.wind.x = mix(leeward.wind.x, -2.5, smoothStep(1, 3, skeleton.wind.x));
         const Trunk& trunk = skeleton.trunk;
         paintCloth(canvas,
-                   strip(leeward.trail(trunk.joint(92, 4), polar(172, 124 + trunk.leanAt(90)), 0.5),
+                   strip(leeward.trail(trunk.joint(92, 4), polar(172, capeBearing(trunk, 124)), 0.5),
                          capeWidths(trunk, {30, 56, 66, 74})),
                    SHAMMA);
     }

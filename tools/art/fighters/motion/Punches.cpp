@@ -114,9 +114,10 @@ Motion spearHand(const Pose& stance) {
 }
 
 Motion chop(const Pose& stance) {
-    // Up on the ball of the rear foot, so that the knee sinks towards the ground as he gathers but stays above it.
+    // Up on the ball of the rear foot, so that the knee sinks towards the ground as he gathers but stays above it. He
+    // gathers low to keep the raised hand in his frame, and drops lower still into the chop, so that it comes down.
     const Pose wound = stance.body({-30, 108}, 2, 56).spine(-6, 2).arms({50, 96, Blade}, {164, 226, Blade}).heelUp(30);
-    const Pose hit = stance.body({20, 116}, 12, 70).spine(4, -4).arms({-70, 50, Blade}, {88, 92, Blade}).heelUp(30);
+    const Pose hit = stance.body({20, 86}, 16, 70).spine(8, -4).arms({-70, 50, Blade}, {88, 92, Blade}).heelUp(30);
     return blow(FarHand, stance, wound, hit, stance.body({4, 112}, 20, 56).arms({-60, 0, Blade}, {40, 84, Blade}));
 }
 

@@ -59,10 +59,12 @@ Motion flinch(const Pose& stance, const Pose& struck, const Pose& rallying) {
              {1.08, stance.face(Fierce)}}};
 }
 
+/// Of a knock-out.
+constexpr double LAST_FRAME = 10;
+
 /// The last frames of a fall on to the back, from the frame after the last of `keys` to frame 10: it lands, bounces
 /// clear of the ground once and settles, lying with its hips `at` that much from those of `lying`.
 std::vector<Key> landingOnTheBack(std::vector<Key> keys, Vec2 at = {}) {
-    constexpr double LAST_FRAME = 10;
     const Pose landing = lying()
                              .body({28, 32}, -95, 26)
                              .spine(10, -40)
@@ -101,6 +103,23 @@ Motion knockOut(const Pose& stance) {
     return byFrames(landingOnTheBack({{1, reeling(stance)}, {2.5, flung}, {4, falling}, {5, dropping}}));
 }
 
+/// The last frames of a fall that lets the body down on to its back, from the frame after the last of `keys` to frame
+/// 10: the back comes down and the legs after it, and as nothing threw it, nothing throws it up again. It lies with its
+/// hips `at` that much from those of `lying`.
+std::vector<Key> settlingOnTheBack(std::vector<Key> keys, Vec2 at) {
+    const Pose backDown = lying()
+                              .body({24, 24}, -84, 26)
+                              .spine(14, -36)
+                              .arms({40, 96, Open}, {70, 116, Open})
+                              .feet({{118, 46}, -40}, {{100, 26}, -20})
+                              .face(Hurt);
+    const double down = keys.back().at + 1;
+    keys.insert(keys.end(), {{down, backDown.moved(at).dusty(0.2)},
+                             {down + 1.5, blend(backDown, lying(), 0.6).moved(at).dusty(0.6)},
+                             {LAST_FRAME, lying().moved(at).dusty(1)}});
+    return keys;
+}
+
 /// From lying with the hips `from` that much from those of `lying`.
 Motion getUp(const Pose& stance, Vec2 from = {}) {
     const Pose gathering =
@@ -113,27 +132,30 @@ Motion getUp(const Pose& stance, Vec2 from = {}) {
              {1, stance}}};
 }
 
-/// From lying with the hips `from` that much from those of `lying`.
+/// From lying with the hips `from` that much from those of `lying`. The body stays on the ground until the hands push
+/// it off.
 Motion kipUp(const Pose& stance, Vec2 from = {}) {
+    // Rolled back on to the shoulders with the knees to the chest and the hands planted beside the head. The hips are
+    // set so low that the shoulders rest on the ground whatever the build.
     const Pose coiled = lying()
-                            .body({16, 58}, -108, 22)
+                            .body({18, 24}, -128, 22)
                             .spine(40, -34)
-                            .arms({140, 250, Open}, {148, 258, Open})
-                            .feet({{-4, 150}, -130}, {{10, 160}, -120})
+                            .arms({140, 250, Palm}, {148, 258, Palm})
+                            .feet({{-20, 136}, -140}, {{-4, 148}, -130})
                             .face(Fierce);
-    const Pose sprung = coiled.body({44, 116}, -92, 26)
-                            .spine(-16, -40)
-                            // The hands push off close behind the head, inside the frame.
-                            .arms({292, 344, Open}, {286, 340, Open})
-                            .feet({{124, 190}, -20}, {{136, 168}, -10});
-    const Pose arched = sprung.body({18, 124}, -52, 36)
+    // The legs whip up and over, and the arms straighten against the ground, lifting the shoulders off it.
+    const Pose pushing = coiled.body({46, 90}, -112, 26)
+                             .spine(-10, -40)
+                             .arms({-30, -10, Palm}, {-24, -4, Palm})
+                             .feet({{104, 150}, -40}, {{118, 136}, -30});
+    const Pose arched = pushing.body({18, 124}, -52, 36)
                             .spine(-30, -14)
                             .arms({130, 160, Open}, {140, 170, Open})
-                            .feet({{16, 24}, 44}, {{76, 20}, 30});
+                            .feet({{40, 50}, 44}, {{90, 40}, 30});
     const Pose landed = stance.body({0, 92}, 24, 42).spine(16, 0).arms({44, 84, Open}, {70, 96, Open}).face(Fierce);
     return {{{0, lying().moved(from)},
-             {2.6 / 9, coiled.moved(from)},
-             {4 / 9.0, sprung.moved(from)},
+             {3 / 9.0, coiled.moved(from)},
+             {4 / 9.0, pushing.moved(from)},
              {5.2 / 9, arched.moved(from * 0.5)},
              {7 / 9.0, landed},
              {1, stance}}};
@@ -237,7 +259,7 @@ Fall collapse(const Pose& stance) {
                              .arms({60, 110, Open}, {90, 130, Open})
                              .feet({{90, 30}, -30}, {{110, 20}, -20});
     return {
-        byFrames(landingOnTheBack(
+        byFrames(settlingOnTheBack(
             {{1, winded(stance)}, {2, folded}, {3, squatting}, {4, sitting}, {5, tipping.dusty(0.1)}}, WHERE_IT_SITS)),
         getUp(stance, WHERE_IT_SITS)};
 }
@@ -247,8 +269,12 @@ Fall topple(const Pose& stance) {
     Fall fall{
         byFrames(toppling(stance, {{8, tilted(87).dusty(0.3)}, {9, tilted(74).dusty(0.6)}, {10, tilted(88).dusty(1)}})),
         {}};
-    // It rises the way that it fell, but lifts off the ground once, without the bounce of the fall.
-    const Motion lifting = byFrames(toppling(stance, {{8, tilted(87)}, {10, tilted(88)}}));
+    // It rises the way that it fell, but lifts off the ground once, without the bounce of the fall, and it is set
+    // upright on its heels instead of back in the reel of the blow that felled it.
+    std::vector<Key> upright = toppling(stance, {{8, tilted(87)}, {10, tilted(88)}});
+    upright[0].pose = stance.face(Fierce);
+    upright[1].pose = blend(stance, tilted(8), 0.6).face(Out);
+    const Motion lifting = byFrames(std::move(upright));
     for (const Key& key : lifting.keys | std::views::reverse)
         fall.up.keys.push_back({1 - key.at, key.pose.glowing(0.6 * std::sin(radians(180 * key.at)))});
     return fall;
@@ -259,13 +285,24 @@ Fall sinkOnToTheBack(const Pose& stance) {
     constexpr Vec2 WHERE_IT_LIES{-6, 0};
     // The headcloth's lappets lie along the ground behind the head, instead of standing in it.
     constexpr double CHIN_UP = -20;
-    const Pose buckling = reeling(stance)
-                              .body(stance.hip + Vec2{-10, -34}, 4, 50)
-                              .spine(14, -10)
-                              .arms({-30, 40, Open}, {50, 110, Open})
-                              .face(Hurt);
-    const Pose onAKnee = kneeling(stance).body({-8, 78}, 18, 40).spine(18, -6).arms({-20, 30, Open}, {30, 80, Open});
-    const Pose sitting = sittingUp().moved(WHERE_IT_LIES).body({-4, 24}, -20, 38).arms({-40, 2, Palm}, {-30, 10, Palm});
+    // The blow folds him at the waist with his hands drawn in, and the knees give. Played backwards, he straightens up
+    // out of a crouch and ends composed, on frames that are nearly the stance.
+    const Pose doubling =
+        stance.body(stance.hip + Vec2{-6, -14}, 14, 50).spine(18, 4).arms({-30, 44, Open}, {-4, 96, Open}).face(Hurt);
+    const Pose buckling = doubling.body(stance.hip + Vec2{-10, -40}, 20, 46)
+                              .spine(20, 0)
+                              .arms({-20, 44, Open}, {30, 84, Open})
+                              .nearLeg({{-28, 0}, 30});
+    // Down on his heels, with the rear foot drawn in under him, so that he sits without either leg leaping forwards.
+    const Pose squatting = buckling.body({-10, 72}, 26, 40)
+                               .spine(20, -4)
+                               .arms({-24, 30, Open}, {24, 70, Open})
+                               .feet({{-8, 0}, 40}, {{60, 0}, 10});
+    const Pose sitting = sittingUp()
+                             .moved(WHERE_IT_LIES)
+                             .body({-4, 24}, -20, 38)
+                             .arms({-40, 2, Palm}, {-30, 10, Palm})
+                             .feet({{70, 12}, -20}, {{96, 0}});
     // Propped on hands that are set close behind the hips, so that it keeps to its frame.
     const Pose onTheHands = sitting.body({4, 24}, -32, 34)
                                 .spine(12, -12)
@@ -282,10 +319,10 @@ Fall sinkOnToTheBack(const Pose& stance) {
     const Pose reclining =
         blend(onTheHands, backDown, 0.5).body({10, 24}, -62, 30).spine(6, -24).arms({-10, 80, Open}, {-20, 74, Open});
     constexpr double SPREAD = 0.5;
-    return {byFrames({{1, blend(stance, reeling(stance), 0.3).face(Fierce)},
-                      {2, blend(stance, reeling(stance), 0.7).face(Hurt)},
+    return {byFrames({{1, blend(stance, reeling(stance), 0.1).face(Fierce)},
+                      {2, doubling},
                       {3, buckling},
-                      {4, onAKnee.face(Hurt)},
+                      {4, squatting.face(Hurt)},
                       {5, sitting.face(Hurt)},
                       {6, onTheHands.face(Hurt)},
                       {7, reclining.face(Hurt)},
