@@ -22,7 +22,7 @@ bool playUntilClosed(platform::DesktopConsole& console) {
                                .sideBleed = config::SIDE_BLEED,
                                .documentsFolder = documents,
                                .seed = std::random_device()(),
-                               .tellPlayer = [&](const std::string& why) { console.reportFatalError(TITLE, why); }},
+                               .tellPlayer = [&](const std::string& why) { console.reportFatalError(why); }},
                               console);
     return host.runGame([&] {
         zorvane::Game game(host.platform());
@@ -35,11 +35,11 @@ bool playUntilClosed(platform::DesktopConsole& console) {
 } // namespace
 
 int main() {
-    platform::DesktopConsole console;
+    platform::DesktopConsole console(TITLE);
     try {
         return playUntilClosed(console) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        console.reportFatalError(TITLE, error.what());
+        console.reportFatalError(error.what());
         return EXIT_FAILURE;
     }
 }

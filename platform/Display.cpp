@@ -26,7 +26,7 @@ Vec2 Display::contentSize() const {
 ImageSheetPtr Display::loadSheet(const SheetLayout& layout) {
     if (_mNeedingSpans > 0)
         return requireSheet(layout);
-    std::shared_ptr<Picture> picture = _mGraphics.loadPicture(layout.file);
+    std::shared_ptr<Picture> picture = loadPicture(layout);
     if (!picture) {
         _mLostAssets.report(layout.file);
         return nullptr;
@@ -35,13 +35,21 @@ ImageSheetPtr Display::loadSheet(const SheetLayout& layout) {
 }
 
 ImageSheetPtr Display::requireSheet(const SheetLayout& layout) {
-    std::shared_ptr<Picture> picture = _mGraphics.loadPicture(layout.file);
+    std::shared_ptr<Picture> picture = loadPicture(layout);
     if (!picture) {
         _mLostAssets.report(layout.file);
         throw LostPicture(layout.file);
     }
     picture->markNeeded();
     return std::make_shared<ImageSheet>(layout, std::move(picture));
+}
+
+std::shared_ptr<Picture> Display::loadPicture(const SheetLayout& layout) {
+    std::shared_ptr<Picture> picture = _mGraphics.loadPicture(layout.file);
+    // Frames cut from a picture of another size would show whatever lies at their places, or nothing.
+    if (picture && picture->pixelSize() && *picture->pixelSize() != layout.size())
+        return nullptr;
+    return picture;
 }
 
 std::size_t Display::objectCount() const {

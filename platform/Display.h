@@ -22,7 +22,8 @@ public:
     Vec2 contentSize() const;
 
     /// A new sheet at every call, though a file is decoded only once for all the sheets that cut it. Null for a
-    /// file that is missing or corrupt, which is reported once; while `SheetsNeeded` lives, as `requireSheet`.
+    /// file that is missing or corrupt, or whose picture is not of the size that the layout declares, which is
+    /// reported once; while `SheetsNeeded` lives, as `requireSheet`.
     ImageSheetPtr loadSheet(const SheetLayout& layout);
     /// For a sheet that the game cannot do without: throws `LostPicture` for a file that is missing or corrupt, and
     /// marks the picture so that pixels found damaged later throw it too.
@@ -43,6 +44,9 @@ private:
     friend class DisplayObject;
     friend class Sprite;
     friend class SheetsNeeded;
+
+    /// Null for a picture that is missing, corrupt or not of the layout's size.
+    std::shared_ptr<Picture> loadPicture(const SheetLayout& layout);
 
     Graphics& _mGraphics;
     LostAssets& _mLostAssets;

@@ -90,6 +90,36 @@ bool isAnotherProcessRunning(pid_t process) {
     return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
 }
 
+/// As many links as the system itself follows in a path.
+constexpr int MOST_LINKS = 40;
+
+/// The file that `file` names once its links have been followed, whether or not it exists.
+std::error_code followLinks(fs::path& file) {
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(file, error)))
+            return {};
+        if (links == MOST_LINKS)
+            return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        const fs::path target = fs::read_symlink(file, error);
+        if (error)
+            return error;
+        file = file.parent_path() / target;
+    }
+}
+
+/// Removes the drafts of `name` in `folder` that runs which have ended left behind.
+void removeLeftDraftsIn(const fs::path& folder, std::string_view name) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOfDraft(entry->path().filename().native(), name);
+        std::error_code ignored;
+        const fs::file_status kind = entry->symlink_status(ignored);
+        if (writer && !isAnotherProcessRunning(*writer) && (fs::is_regular_file(kind) || fs::is_symlink(kind)))
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 } // namespace
 
 Files::Files(fs::path documentsFolder) : _mFolder(std::move(documentsFolder)) {}
@@ -155,8 +185,14 @@ std::error_code Files::write(std::string_view name, std::string_view content) {
     if (error)
         return error;
 
+    // A file kept elsewhere through a link is written where it is, so that the link goes on leading to it, and its
+    // draft is made beside it, for only there can it take the file's place at once.
+    fs::path target = path(name);
+    error = followLinks(target);
+    if (error)
+        return error;
     // The process's number keeps two running games from writing into one draft.
-    const fs::path draft = path(draftName(name, getpid()));
+    const fs::path draft = target.parent_path() / draftName(target.filename().native(), getpid());
     Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE));
     if (file.get() < 0)
         return lastError();
@@ -164,7 +200,7 @@ std::error_code Files::write(std::string_view name, std::string_view content) {
     if (const std::error_code closing = file.close(); !error)
         error = closing;
     if (!error)
-        fs::rename(draft, path(name), error);
+        fs::rename(draft, target, error);
     if (error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
@@ -176,19 +212,18 @@ std::error_code Files::rename(std::string_view from, std::string_view to) {
     if (exists(to))
         return std::make_error_code(std::errc::file_exists);
     std::error_code error;
-    fs::rename(path(from), path(to), error);
+    if (fs::is_symlink(fs::symlink_status(path(from), error)))
+        fs::copy_file(path(from), path(to), error);
+    else
+        fs::rename(path(from), path(to), error);
     return error;
 }
 
 void Files::removeLeftDrafts(std::string_view name) {
-    std::error_code error;
-    for (fs::directory_iterator entry(_mFolder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::optional<pid_t> writer = writerOfDraft(entry->path().filename().native(), name);
-        std::error_code ignored;
-        const fs::file_status kind = entry->symlink_status(ignored);
-        if (writer && !isAnotherProcessRunning(*writer) && (fs::is_regular_file(kind) || fs::is_symlink(kind)))
-            fs::remove(entry->path(), ignored);
-    }
+    removeLeftDraftsIn(_mFolder, name);
+    fs::path target = path(name);
+    if (!followLinks(target) && target != path(name))
+        removeLeftDraftsIn(target.parent_path(), target.filename().native());
 }
 
 FolderLock::FolderLock(const fs::path& folder) {

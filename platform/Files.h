@@ -24,11 +24,13 @@ public:
     /// The same, with the reason when there is nothing.
     std::optional<std::string> read(std::string_view name, std::size_t limit, std::error_code& error) const;
     /// All or nothing: the old content stays whole unless the new has reached the disk. The draft is always a new
-    /// file of this process's own, never a link or a file that was there before.
+    /// file of this process's own, never a link or a file that was there before. Where `name` is a link, the file that
+    /// it leads to is written, its draft beside it, and the link stays.
     [[nodiscard]] std::error_code write(std::string_view name, std::string_view content);
-    /// Fails when `to` exists.
+    /// Fails when `to` exists. A link stays where it is, for writing through it: `to` is a copy of what it leads to.
     [[nodiscard]] std::error_code rename(std::string_view from, std::string_view to);
-    /// Removes the drafts of `name` that runs which have ended left behind, when they were ended while writing.
+    /// Removes the drafts of `name` that runs which have ended left behind, when they were ended while writing, and
+    /// those beside the file that it leads to, where it is a link.
     void removeLeftDrafts(std::string_view name);
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/Transform.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,13 @@ public:
     void markNeeded() { _mIsNeeded = true; }
     bool isNeeded() const { return _mIsNeeded; }
 
+    /// The file's own size in pixels, as its header gives it, where the graphics read the file.
+    void setPixelSize(PixelSize size) { _mPixelSize = size; }
+    const std::optional<PixelSize>& pixelSize() const { return _mPixelSize; }
+
 private:
     bool _mIsNeeded = false;
+    std::optional<PixelSize> _mPixelSize;
 };
 
 class Graphics {

@@ -16,11 +16,21 @@ struct FrameRect {
     friend bool operator==(const FrameRect&, const FrameRect&) = default;
 };
 
-struct SheetLayout {
-    std::string file; ///< Relative to the folder of the executable.
+/// Of a whole picture file, in its pixels.
+struct PixelSize {
     int width = 0;
     int height = 0;
+
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+struct SheetLayout {
+    std::string file; ///< Relative to the folder of the executable.
+    int width = 0;    ///< The file's, in pixels: a picture of any other size is damaged.
+    int height = 0;
     std::vector<FrameRect> frames;
+
+    PixelSize size() const { return {width, height}; }
 
     int numFrames() const { return static_cast<int>(frames.size()); }
     /// Frames are numbered from 1.

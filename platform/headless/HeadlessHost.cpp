@@ -106,11 +106,16 @@ const std::vector<std::string>& HeadlessHost::reportedErrors() const {
     return _mParts->console.errors;
 }
 
+const std::vector<std::string>& HeadlessHost::linesShownToPlayer() const {
+    return _mParts->console.shown;
+}
+
 void HeadlessHost::clearRecords() {
     _mParts->mixer.played.clear();
     _mParts->ads.calls.clear();
     _mParts->console.printed.clear();
     _mParts->console.errors.clear();
+    _mParts->console.shown.clear();
 }
 
 } // namespace platform

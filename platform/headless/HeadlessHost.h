@@ -59,6 +59,8 @@ public:
     const std::vector<std::string>& adCalls() const;
     const std::vector<std::string>& printedLines() const;
     const std::vector<std::string>& reportedErrors() const;
+    /// What the player was shown of those errors.
+    const std::vector<std::string>& linesShownToPlayer() const;
     /// Forgets the sounds, ad calls and lines noted so far.
     void clearRecords();
 

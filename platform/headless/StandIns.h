@@ -82,6 +82,10 @@ public:
 
     std::vector<std::string> printed;
     std::vector<std::string> errors;
+    std::vector<std::string> shown; ///< To the player.
+
+protected:
+    void showPlayer(std::string_view line) override { shown.emplace_back(line); }
 };
 
 } // namespace platform

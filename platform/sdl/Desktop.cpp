@@ -31,6 +31,13 @@ bool isErrorStreamRead() {
     return isatty(STDERR_FILENO) || (fstat(STDERR_FILENO, &stream) == 0 && S_ISFIFO(stream.st_mode));
 }
 
+/// Where there is a desktop to show it on, and nobody reads the error stream. Returns once the player has closed it.
+void showUnlessRead(Uint32 kind, const std::string& title, const std::string& text) {
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (hasDisplay && !isErrorStreamRead())
+        SDL_ShowSimpleMessageBox(kind, title.c_str(), text.c_str(), nullptr);
+}
+
 } // namespace
 
 std::filesystem::path userDataFolder(const std::string& name) {
@@ -47,11 +54,13 @@ void DesktopConsole::reportError(std::string_view line) {
     _mErrors.append(line).push_back('\n');
 }
 
-void DesktopConsole::reportFatalError(const std::string& title, std::string_view line) {
+void DesktopConsole::reportFatalError(std::string_view line) {
     reportError(line);
-    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (hasDisplay && !isErrorStreamRead())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), _mErrors.c_str(), nullptr);
+    showUnlessRead(SDL_MESSAGEBOX_ERROR, _mTitle, _mErrors);
+}
+
+void DesktopConsole::showPlayer(std::string_view line) {
+    showUnlessRead(SDL_MESSAGEBOX_WARNING, _mTitle, std::string(line));
 }
 
 } // namespace platform

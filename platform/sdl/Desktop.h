@@ -11,16 +11,23 @@ namespace platform {
 /// The folder of that name among the user's data. It is not made here.
 std::filesystem::path userDataFolder(const std::string& name);
 
-/// Writes to the standard streams.
+/// Writes to the standard streams. When nobody seems to be reading the error stream, message boxes titled with the
+/// program's name show the player what must be told.
 class DesktopConsole final : public Console {
 public:
+    explicit DesktopConsole(std::string title) : _mTitle(std::move(title)) {}
+
     void print(std::string_view line) override;
     void reportError(std::string_view line) override;
 
-    /// When nobody seems to be reading the error stream, a message box shows the line and the errors that led to it.
-    void reportFatalError(const std::string& title, std::string_view line);
+    /// Also shows the line, with the errors that led to it.
+    void reportFatalError(std::string_view line);
+
+protected:
+    void showPlayer(std::string_view line) override;
 
 private:
+    std::string _mTitle;
     std::string _mErrors;
 };
 

@@ -76,6 +76,7 @@ bool isIntactPng(std::string_view bytes) {
     if (!bytes.starts_with(SIGNATURE))
         return false;
     bytes.remove_prefix(SIGNATURE.size());
+    bool isFirstChunk = true;
     bool hasPixels = false;
     while (bytes.size() >= 3 * FIELD_SIZE) {
         const std::size_t length = readBigEndian(bytes);
@@ -85,15 +86,24 @@ bool isIntactPng(std::string_view bytes) {
         bytes.remove_prefix(FIELD_SIZE + chunk.size());
         if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) != readBigEndian(bytes))
             return false;
-        // The header is the first chunk, so a picture too large to be real is refused before any of it is decoded.
-        if (chunk.starts_with("IHDR") && !isPlausibleHeader(chunk))
+        // The header comes first, and only there, so a picture too large to be real is refused before any of it is
+        // decoded, and its size can be read at its place.
+        if (chunk.starts_with("IHDR") != isFirstChunk || (isFirstChunk && !isPlausibleHeader(chunk)))
             return false;
+        isFirstChunk = false;
         if (chunk.starts_with("IEND"))
             return hasPixels;
         hasPixels |= chunk.starts_with("IDAT");
         bytes.remove_prefix(FIELD_SIZE);
     }
     return false;
+}
+
+PixelSize sizeOfPng(std::string_view intactPng) {
+    // The header is the first chunk, after its length and its type.
+    const std::string_view header = intactPng.substr(SIGNATURE.size() + FIELD_SIZE);
+    return {static_cast<int>(readBigEndian(header.substr(WIDTH))),
+            static_cast<int>(readBigEndian(header.substr(HEIGHT)))};
 }
 
 PngReader::State::~State() {
@@ -113,8 +123,9 @@ void PngReader::readHeader() {
         throw CorruptPng();
     png_set_read_fn(_mState.png, &_mUnread, supplyBytes);
     png_set_user_limits(_mState.png, LONGEST_SIDE, LONGEST_SIDE);
-    // The chunks' checksums have been tested, so the pixels' own would only cost time.
-    png_set_option(_mState.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    // A chunk's checksum may have been made after its pixels were damaged, but not the pixels' own, which is tested
+    // as the last row is read. The library would only warn of it, and of any other fault that it lets pass.
+    png_set_benign_errors(_mState.png, 0);
     png_read_info(_mState.png, _mState.info);
     png_set_expand(_mState.png);
     png_set_strip_16(_mState.png);

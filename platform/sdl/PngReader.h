@@ -2,6 +2,7 @@
 // the decoding does.
 #pragma once
 
+#include "platform/SheetLayout.h"
 #include "platform/sdl/Bitmap.h"
 
 #include <stdexcept>
@@ -15,6 +16,9 @@ namespace platform {
 /// Whether the bytes are a whole PNG, not interlaced, with every checksum right and a header that the reader takes. Far
 /// quicker than decoding them, which alone finds damage among the pixels.
 bool isIntactPng(std::string_view bytes);
+
+/// Of bytes that `isIntactPng` takes, as their header gives it.
+PixelSize sizeOfPng(std::string_view intactPng);
 
 struct CorruptPng : std::exception {};
 

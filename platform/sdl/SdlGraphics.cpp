@@ -59,7 +59,9 @@ std::shared_ptr<Picture> SdlGraphics::loadPicture(const std::string& file) {
     std::string png = _mAssets.read(file);
     if (!isIntactPng(png))
         return nullptr;
+    const PixelSize size = sizeOfPng(png);
     auto picture = std::make_shared<SdlPicture>(std::move(png), file, _mDecoder);
+    picture->setPixelSize(size);
     _mPictures[file] = picture;
     _mLoadedSinceDrawing.push_back(picture);
     return picture;

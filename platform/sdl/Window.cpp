@@ -2,7 +2,10 @@
 
 #include <SDL_opengl.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string_view>
+#include <thread>
 
 namespace platform {
 
@@ -12,6 +15,9 @@ constexpr int SMALLEST_WIDTH = 240;
 constexpr int SMALLEST_HEIGHT = 160;
 constexpr const char* OFFSCREEN_DRIVER = "offscreen";
 constexpr const char* SOFTWARE_DRIVER = "software";
+/// How long a display that is named, but hangs up or cannot be reached, is asked again, and how often.
+constexpr std::chrono::milliseconds DISPLAY_PATIENCE{2000};
+constexpr std::chrono::milliseconds DISPLAY_ASKING_STEP{50};
 
 void chooseVideoDriver(bool isOffscreen) {
     if (isOffscreen) {
@@ -60,13 +66,20 @@ Window::Video::Video(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Otherwise SDL would bring in OpenGL to show the software renderer's surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw sdlError("open a window");
-
-    // SDL falls back on this driver by itself, and the game would then run unseen for ever.
-    if (SDL_GetCurrentVideoDriver() == std::string_view(OFFSCREEN_DRIVER) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    // A display server whose last client has gone, as the renderer probe's child may just have, starts afresh and
+    // meanwhile hangs up on whoever connects. A display that is named is asked again for a while.
+    const auto giveUpAt = std::chrono::steady_clock::now() + DISPLAY_PATIENCE;
+    for (;;) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw sdlError("open a window");
+        // SDL falls back on this driver by itself, and the game would then run unseen for ever.
+        if (SDL_GetCurrentVideoDriver() != std::string_view(OFFSCREEN_DRIVER) || SDL_GetHint(SDL_HINT_VIDEODRIVER))
+            return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("Unable to open a window: there is no display");
+        const bool isDisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+        if (!isDisplayNamed || std::chrono::steady_clock::now() >= giveUpAt)
+            throw std::runtime_error("Unable to open a window: there is no display");
+        std::this_thread::sleep_for(DISPLAY_ASKING_STEP);
     }
 }
 

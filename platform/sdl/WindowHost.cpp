@@ -6,7 +6,10 @@
 #include "platform/sdl/SdlMixer.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -18,6 +21,18 @@ constexpr Milliseconds MINIMISED_NAP{50};
 
 double realTime() {
     return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// A terminal that is closed ends the game as a request to end it does, which banks the coins in hand. Where the
+/// hang-up is ignored, as a game started to outlive its terminal asks, it stays ignored.
+void endOnHangUp() {
+    struct sigaction action {};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler != SIG_DFL)
+        return;
+    action.sa_handler = [](int) { kill(getpid(), SIGTERM); };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 /// Shows nothing and contacts nobody.
@@ -102,10 +117,20 @@ private:
     bool _mIsMinimised = false;
 };
 
+WindowHost::Events::Events() {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        throw sdlError("take events");
+}
+
+WindowHost::Events::~Events() {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 WindowHost::WindowHost(const WindowHostOptions& options, Console& console)
     : _mConsole(console), _mTellPlayer(options.tellPlayer) {
     // The click that brings the window to the front counts as a touch too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    endOnHangUp();
     _mLoop = std::make_unique<Loop>(options, console);
 }
 

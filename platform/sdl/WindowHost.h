@@ -47,6 +47,16 @@ public:
 
 private:
     class Loop;
+    /// SDL turns SIGINT and SIGTERM into a request to end while its events run. They run from the start, so that a
+    /// signal that comes while the sound device is opened or the renderer probe waits ends the game as quitting does.
+    struct Events {
+        Events();
+        ~Events();
+        Events(const Events&) = delete;
+        Events& operator=(const Events&) = delete;
+    };
+
+    Events _mEvents;
     std::unique_ptr<Loop> _mLoop;
     Console& _mConsole;
     std::function<void(const std::string&)> _mTellPlayer;

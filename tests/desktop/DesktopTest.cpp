@@ -189,17 +189,23 @@ TEST_F(Desktop, MouseAndKeysPlayFromTheLogoIntoAFightAndOutAgain) {
     EXPECT_EQ(game.end(SIGTERM), 0);
 }
 
-/// A player who has picked up coins in the fight.
-class DesktopWithCoinsInHand : public Desktop {
+/// A player who has picked up coins in the fight, and ends the program with the signal of the parameter.
+class DesktopWithCoinsInHand : public Desktop, public testing::WithParamInterface<int> {
 protected:
-    DesktopWithCoinsInHand() : Desktop(R"({"SavedCollectedCoins": 0, "CoinsCollected": 500})") {}
+    DesktopWithCoinsInHand() : Desktop(R"({"SavedCollectedCoins": 100, "CoinsCollected": 500})") {}
 };
 
-TEST_F(DesktopWithCoinsInHand, EndingTheProgramDuringAFightBanksItsCoins) {
+TEST_P(DesktopWithCoinsInHand, EndingTheProgramDuringAFightBanksItsCoins) {
     ASSERT_TRUE(display);
     goIntoAFight();
-    EXPECT_EQ(game.end(SIGTERM), 0);
-    EXPECT_EQ(game.saved().SavedCollectedCoins, 500);
+    EXPECT_EQ(game.end(GetParam()), 0);
+    EXPECT_EQ(game.saved().SavedCollectedCoins, 600);
 }
+
+// A request to end, and the terminal that started it closed.
+INSTANTIATE_TEST_SUITE_P(BySignal, DesktopWithCoinsInHand, testing::Values(SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return signal.param == SIGTERM ? "Term" : "HangUp";
+                         });
 
 } // namespace

@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 
 class FilesTest : public testing::Test {
 protected:
@@ -79,6 +80,48 @@ TEST_F(FilesTest, DraftIsNeverWrittenThroughALinkNorIntoAFileThatIsThere) {
         EXPECT_EQ(files.read("save", 100), "old progress") << plant;
         fs::remove(files.path(draft));
     }
+}
+
+TEST_F(FilesTest, AFileKeptElsewhereThroughLinksIsWrittenWhereItIsAndTheLinksStay) {
+    const fs::path elsewhere = root.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(files.path(""));
+    std::ofstream(elsewhere / "kept") << "old progress";
+    fs::create_symlink("middle", files.path("save"));
+    fs::create_symlink(elsewhere / "kept", files.path("middle"));
+    const auto namesIn = [](const fs::path& folder) {
+        std::vector<std::string> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            found.push_back(entry.path().filename());
+        return found;
+    };
+
+    std::ofstream(elsewhere / draftOf("kept", 999'999'999)) << "left by a save that was killed";
+    files.removeLeftDrafts("save");
+    EXPECT_FALSE(files.write("save", "new progress"));
+    EXPECT_TRUE(fs::is_symlink(files.path("save")));
+    EXPECT_EQ(slurp(elsewhere / "kept"), "new progress");
+    EXPECT_THAT(namesIn(elsewhere), ElementsAre("kept"));
+
+    // Set aside, it is copied, and the links still lead to it.
+    EXPECT_FALSE(files.rename("save", "save.damaged-1"));
+    EXPECT_TRUE(fs::is_symlink(files.path("save")));
+    EXPECT_FALSE(fs::is_symlink(files.path("save.damaged-1")));
+    EXPECT_EQ(files.read("save.damaged-1", 100), "new progress");
+    EXPECT_THAT(names(), testing::UnorderedElementsAre("save", "middle", "save.damaged-1"));
+
+    // A link that cannot be written through fails as any file that cannot be written, and stays.
+    fs::create_symlink("save", files.path("loop"));
+    const std::pair<fs::path, std::errc> unwritable[] = {
+        {root.path() / "unmade" / "kept", std::errc::no_such_file_or_directory},
+        {"loop", std::errc::too_many_symbolic_link_levels}};
+    for (const auto& [target, reason] : unwritable) {
+        fs::remove(files.path("middle"));
+        fs::create_symlink(target, files.path("middle"));
+        EXPECT_EQ(files.write("save", "lost progress"), reason) << target;
+        EXPECT_TRUE(fs::is_symlink(files.path("save")));
+    }
+    EXPECT_EQ(slurp(elsewhere / "kept"), "new progress");
 }
 
 TEST_F(FilesTest, DraftsOfRunsThatEndedAreRemovedAndNothingElse) {

@@ -8,7 +8,9 @@
 
 namespace support {
 
-enum class PngDamage { Header, Pixels };
+/// A header whose checksum no longer matches, pixels that cannot be decoded, or a whole file of half the height, its
+/// header and its checksum made anew to say so.
+enum class PngDamage { Header, Pixels, HalfHeight };
 
 namespace png_chunks {
 
@@ -50,6 +52,11 @@ inline std::string damaged(std::string png, PngDamage damage) {
         if (damage == PngDamage::Header && type == "IHDR") {
             // The width, which no longer matches the checksum.
             png.at(data + 2) ^= 0x10;
+            return png;
+        }
+        if (damage == PngDamage::HalfHeight && type == "IHDR") {
+            writeBigEndian(png, data + FIELD_SIZE, readBigEndian(png, data + FIELD_SIZE) / 2);
+            writeBigEndian(png, data + length, checksum(png, at + FIELD_SIZE, FIELD_SIZE + length));
             return png;
         }
         if (damage == PngDamage::Pixels && type == "IDAT") {

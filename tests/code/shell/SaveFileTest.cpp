@@ -139,14 +139,55 @@ TEST_F(SaveFileTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     EXPECT_THAT(host.reportedErrors().at(0), HasSubstr("zorvaneprogress.json.damaged-1"));
 }
 
-TEST_F(SaveFileTest, FailedSaveSaysSoAndLeavesTheOldProgress) {
+TEST_F(SaveFileTest, SaveReadWithMembersTakenAsNothingIsKeptBesideTheOneThatReplacesIt) {
+    Json unlocks = DEFAULT_SAVE["FighterSelectionStatus"];
+    unlocks["NIGERIA_FIGHTER_RUV_UNLOCKED"] = 1;
+    unlocks["KENYA_FIGHTER_LORUN_VARUTO_UNLOCKED"] = Json::array({true});
+    Json wrongTypes = DEFAULT_SAVE;
+    wrongTypes["SavedCollectedCoins"] = "50000";
+    wrongTypes["NumberOfTimeGameFinished"] = 3;
+    wrongTypes["FighterSelectionStatus"] = unlocks;
+    Json listedUnlocks = DEFAULT_SAVE;
+    listedUnlocks.erase("CoinsCollected");
+    listedUnlocks["FighterSelectionStatus"] = Json::array({"NIGERIA_FIGHTER_RUV_UNLOCKED"});
+    const std::pair<Json, std::vector<std::string>> cases[] = {
+        {wrongTypes,
+         {"SavedCollectedCoins", "FighterSelectionStatus.NIGERIA_FIGHTER_RUV_UNLOCKED",
+          "FighterSelectionStatus.KENYA_FIGHTER_LORUN_VARUTO_UNLOCKED"}},
+        {listedUnlocks, {"CoinsCollected", "FighterSelectionStatus"}},
+    };
+    int number = 0;
+    for (const auto& [record, members] : cases) {
+        const std::string text = record.dump();
+        const GameStatisticsStorage loaded = loadFrom(text);
+        EXPECT_EQ(loaded.NumberOfTimeGameFinished, record["NumberOfTimeGameFinished"].get<int>());
+        ASSERT_TRUE(save(loaded));
+        const std::string kept = ".damaged-" + std::to_string(++number);
+        EXPECT_EQ(content(kept), text);
+        ASSERT_EQ(host.reportedErrors().size(), 1);
+        EXPECT_THAT(host.reportedErrors()[0], HasSubstr(files.path(SAVE_FILE_NAME).string() + kept));
+        for (const std::string& member : members)
+            EXPECT_THAT(host.reportedErrors()[0], testing::AnyOf(HasSubstr(member + ","), HasSubstr(member + ")")))
+                << member;
+        // What the game saves itself reads whole.
+        load();
+        EXPECT_EQ(host.reportedErrors().size(), 1);
+        host.clearRecords();
+    }
+    EXPECT_FALSE(files.exists(std::string(SAVE_FILE_NAME) + ".damaged-3"));
+}
+
+TEST_F(SaveFileTest, FailedSaveSaysSoAndLeavesTheOldProgressAndThePlayerIsToldOnce) {
     save({.SavedCollectedCoins = 100});
-    const bool isSaved = [&] {
+    const auto isSaved = [&](int coins) {
         const FullDisk fullDisk(SIG_IGN);
-        return save({.SavedCollectedCoins = 200});
-    }();
-    EXPECT_FALSE(isSaved);
-    EXPECT_THAT(host.reportedErrors(), ElementsAre(HasSubstr("Unable to save")));
+        return save({.SavedCollectedCoins = coins});
+    };
+    EXPECT_FALSE(isSaved(200));
+    EXPECT_FALSE(isSaved(300));
+    EXPECT_THAT(host.reportedErrors(), ElementsAre(HasSubstr("Unable to save"), HasSubstr("Unable to save")));
+    EXPECT_THAT(host.linesShownToPlayer(),
+                ElementsAre(testing::AllOf(HasSubstr(files.path("").string()), HasSubstr("File too large"))));
     EXPECT_EQ(load().SavedCollectedCoins, 100);
 }
 

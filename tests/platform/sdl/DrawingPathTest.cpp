@@ -6,14 +6,20 @@
 #include "tests/support/RefusedCalls.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,6 +198,77 @@ TEST(DrawingPathTest, ATerminationSignalDuringTheProbesWaitEndsTheWaitAtOnceAndS
     EXPECT_TRUE(SDL_QuitRequested());
     SDL_FlushEvent(SDL_QUIT);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+/// A local display that hangs up on every client as it connects, as a display server does while it starts afresh once
+/// its last client has gone. It counts them.
+class HangingUpDisplay {
+public:
+    HangingUpDisplay() : _mSocket(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        // Local clients look for display N under this name, outside the file system.
+        for (_mNumber = FIRST_NUMBER; _mNumber < FIRST_NUMBER + NUMBERS && !bindTo(_mNumber); ++_mNumber) {
+        }
+        listen(_mSocket, SOMAXCONN);
+        _mServer = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                pollfd waiting{.fd = _mSocket, .events = POLLIN, .revents = 0};
+                if (poll(&waiting, 1, 10) <= 0)
+                    continue;
+                if (const int client = accept(_mSocket, nullptr, nullptr); client >= 0) {
+                    ++_mConnections;
+                    hearOut(client);
+                    close(client);
+                }
+            }
+        });
+    }
+    ~HangingUpDisplay() {
+        _mServer.request_stop();
+        _mServer.join();
+        close(_mSocket);
+    }
+    HangingUpDisplay(const HangingUpDisplay&) = delete;
+    HangingUpDisplay& operator=(const HangingUpDisplay&) = delete;
+
+    std::string name() const { return ":" + std::to_string(_mNumber); }
+    int connections() const { return _mConnections; }
+
+private:
+    static constexpr int FIRST_NUMBER = 900;
+    static constexpr int NUMBERS = 100;
+
+    /// Takes what the client says first, as a server does before it hangs up, so that the client is not writing to a
+    /// connection that has already gone.
+    static void hearOut(int client) {
+        pollfd waiting{.fd = client, .events = POLLIN, .revents = 0};
+        std::array<char, 256> said{};
+        if (poll(&waiting, 1, 1000) > 0) {
+            const ssize_t heard = read(client, said.data(), said.size());
+            static_cast<void>(heard);
+        }
+    }
+
+    bool bindTo(int number) {
+        const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        std::copy(name.begin(), name.end(), address.sun_path + 1);
+        return bind(_mSocket, reinterpret_cast<const sockaddr*>(&address),
+                    static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())) == 0;
+    }
+
+    int _mSocket;
+    int _mNumber = FIRST_NUMBER;
+    std::atomic<int> _mConnections = 0;
+    std::jthread _mServer;
+};
+
+TEST(DrawingPathTest, ADisplayThatHangsUpAsItStartsAfreshIsAskedAgainBeforeTheGameSaysThereIsNone) {
+    const HangingUpDisplay display;
+    setenv("DISPLAY", display.name().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    const WindowOptions options{.width = 64, .height = 64, .path = DrawingPath::Software};
+    EXPECT_ERROR(Window window(options), "Unable to open a window: there is no display");
+    EXPECT_GT(display.connections(), 1);
 }
 
 TEST(DrawingPathTest, ThePlayersSettingThenTheDriversAnswerChooseThePath) {

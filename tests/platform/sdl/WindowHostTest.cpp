@@ -6,6 +6,7 @@
 #include "platform/headless/StandIns.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/AssetFolder.h"
+#include "tests/platform/sdl/PngFiles.h"
 #include "tests/support/DamagedPng.h"
 
 #include <SDL.h>
@@ -159,17 +160,33 @@ TEST_F(WindowHostTest, ClockNeverRunsAheadOfRealTimeAndATerminationSignalEndsThe
     EXPECT_FALSE(host.runFrame());
 }
 
+TEST_F(WindowHostTest, AClosedTerminalEndsTheLoopAsATerminationSignalDoes) {
+    runFor(1);
+    std::raise(SIGHUP);
+    EXPECT_FALSE(host.runFrame());
+}
+
 TEST_F(WindowHostTest, APictureThatTheGameCannotDoWithoutStopsItWhereverItIsDamagedAndThePlayerIsToldWhich) {
     Counters counters;
     const std::string whole = AssetFolder(counters).read("game_assets/qelnarrativeset.png");
     for (const char* name : {"pixels.png", "spare.png"})
         ASSERT_FALSE(platform.files().write(name, support::damaged(whole, support::PngDamage::Pixels)));
     ASSERT_FALSE(platform.files().write("header.png", support::damaged(whole, support::PngDamage::Header)));
+    // Whole pictures, but not of the sheet's size.
+    using namespace pngs;
+    ASSERT_FALSE(platform.files().write("dot.png", picture({.width = 1, .height = 1}, stored(whiteRows({1, 1}, 1)))));
+    ASSERT_FALSE(
+        platform.files().write("line.png", picture({.width = 1, .height = 1024}, stored(whiteRows({1}, 1024)))));
     const auto sheet = [&](const char* name) {
         return SheetLayout{platform.files().path(name).string(), 2048, 1024, {{0, 0, 100, 100}}};
     };
     // As the game boots, and as it plays.
     EXPECT_FALSE(host.runGame([&] { platform.display().requireSheet(sheet("header.png")); }));
+    EXPECT_FALSE(host.runGame([&] { platform.display().requireSheet(sheet("dot.png")); }));
+    EXPECT_FALSE(host.runGame([&] {
+        platform.display().stage().add<Image>(platform.display().requireSheet(sheet("line.png")), 1);
+        runFor(2);
+    }));
     EXPECT_FALSE(host.runGame([&] {
         platform.display().stage().add<Image>(platform.display().requireSheet(sheet("pixels.png")), 1);
         runFor(60);
@@ -181,7 +198,8 @@ TEST_F(WindowHostTest, APictureThatTheGameCannotDoWithoutStopsItWhereverItIsDama
     }));
 
     const std::string lost = "A picture that the game needs is missing or damaged: ";
-    EXPECT_THAT(told, ElementsAre(lost + sheet("header.png").file, lost + sheet("pixels.png").file));
+    EXPECT_THAT(told, ElementsAre(lost + sheet("header.png").file, lost + sheet("dot.png").file,
+                                  lost + sheet("line.png").file, lost + sheet("pixels.png").file));
     // Each is reported as any lost file is, and only those that the game needs stop it.
     EXPECT_THAT(console.errors,
                 testing::IsSupersetOf({describeLoss(sheet("header.png").file), describeLoss(sheet("pixels.png").file),

@@ -1,5 +1,6 @@
 // A picture that the game cannot do without ends it the same way wherever its file is damaged: in its header, found as
-// the file is read, or in its pixels, found only as they are decoded in the background.
+// the file is read, or in its pixels, found only as they are decoded in the background; and so does one whose size is
+// not its sheet's.
 #include "platform/LostAssets.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/OffscreenHost.h"
@@ -80,8 +81,8 @@ class DamagedPictureTest : public testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedPictureTest, StopsTheGameOnTheWayIntoAFightAndIsNamed) {
     const DamagedInstall install(GetParam().file, GetParam().part);
-    // Damaged pixels are not seen as the file is read.
-    ASSERT_EQ(platform::isIntactPng(contentOf(install.path() / GetParam().file)), GetParam().part == PngDamage::Pixels);
+    // Damaged pixels, or a size that is not the sheet's, are not seen as the file is read.
+    ASSERT_EQ(platform::isIntactPng(contentOf(install.path() / GetParam().file)), GetParam().part != PngDamage::Header);
     platform::OffscreenHost host({}, 1136, 640, platform::DrawingPath::Software, install.path());
     EXPECT_EQ(support::errorOf([&] { playIntoAFight(host); }),
               std::string("A picture that the game needs is missing or damaged: ") + GetParam().file);
@@ -97,10 +98,22 @@ constexpr const char* NEEDED[] = {
     "game_assets/spritesheets/tesonni_animsheet.png",
 };
 
+const char* partName(PngDamage part) {
+    switch (part) {
+    case PngDamage::Header:
+        return "Header";
+    case PngDamage::Pixels:
+        return "Pixels";
+    case PngDamage::HalfHeight:
+        return "HalfHeight";
+    }
+    return "";
+}
+
 std::vector<Damage> everyDamage() {
     std::vector<Damage> all;
     for (const char* file : NEEDED)
-        for (const PngDamage part : {PngDamage::Header, PngDamage::Pixels})
+        for (const PngDamage part : {PngDamage::Header, PngDamage::Pixels, PngDamage::HalfHeight})
             all.push_back({file, part});
     return all;
 }
@@ -109,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(InHeaderOrPixels, DamagedPictureTest, testing::ValuesIn
                          [](const testing::TestParamInfo<Damage>& damage) {
                              std::string name = std::filesystem::path(damage.param.file).stem().string();
                              std::erase(name, '_');
-                             return name + (damage.param.part == PngDamage::Header ? "Header" : "Pixels");
+                             return name + partName(damage.param.part);
                          });
 
 TEST(DamagedPictureTest, TheWholeInstallPlaysIntoAFight) {
