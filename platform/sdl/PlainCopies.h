@@ -3,12 +3,12 @@
 // that lie under it, and never from beyond them, so that no neighbour on the sheet shows and no texel is stretched.
 #pragma once
 
-#include "platform/sdl/CopyTarget.h"
+#include "platform/sdl/Quad.h"
 
 namespace platform {
 
-void fill(CopyTarget& target, const Piece& piece);
-/// For a textured quad at its own size along both axes.
-void copyAtItsOwnSize(CopyTarget& target, const Piece& piece);
+void fill(SDL_Renderer& renderer, const Piece& piece);
+/// For a textured quad that shows a texel to a pixel along both axes.
+void copyPlain(SDL_Renderer& renderer, const Piece& piece);
 
 } // namespace platform

@@ -7,6 +7,9 @@ namespace platform {
 
 namespace {
 
+/// Closer than this to one is as good as one: a trace of rounding in a transform.
+constexpr double ONE_TO_ONE = 1e-6;
+
 /// The texel whose centre this is.
 int texelAt(double centre) {
     return static_cast<int>(std::lround(centre - 0.5));
@@ -19,16 +22,24 @@ bool keepsAxes(const Transform& transform) {
     return isOnAnAxis(transform.xAxis) && isOnAnAxis(transform.yAxis);
 }
 
-bool isAtItsOwnSize(double scale) {
-    return std::abs(std::abs(scale) - 1) <= 1e-6;
+bool isTurnedByARightAngle(const Transform& transform) {
+    return keepsAxes(transform) && std::abs(transform.xAxis.x) < std::abs(transform.xAxis.y);
 }
 
-bool isAtItsOwnSize(const Quad& quad, double pixelsToATexel) {
+bool isOneToOne(double scale) {
+    return std::abs(std::abs(scale) - 1) <= ONE_TO_ONE;
+}
+
+bool isATexelToAPixel(const Quad& quad) {
+    return isATexelToAUnit(quad, 1);
+}
+
+bool isATexelToAUnit(const Quad& quad, double pixelsToAUnit) {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
-    return isAtItsOwnSize(quad.toScreen.xAxis.x / width / pixelsToATexel) &&
-           isAtItsOwnSize(quad.toScreen.yAxis.y / height / pixelsToATexel);
+    return isOneToOne(quad.toScreen.xAxis.x / width / pixelsToAUnit) &&
+           isOneToOne(quad.toScreen.yAxis.y / height / pixelsToAUnit);
 }
 
 SDL_Rect frameTexels(const Quad& quad, int width, int height) {

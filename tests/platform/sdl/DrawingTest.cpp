@@ -3,7 +3,6 @@
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/OffscreenHost.h"
 #include "platform/sdl/PixelBox.h"
-#include "platform/sdl/ResampledCopies.h"
 #include "platform/sdl/Sdl.h"
 #include "platform/sdl/Window.h"
 #include "tests/platform/sdl/PngFiles.h"
@@ -648,7 +647,7 @@ TEST(MagnifiedDrawingTest, PiecesOfAFrameMagnifiedOverLetteringBlendAcrossTheirC
                 .setAnchor(TOP_LEFT)
                 .setPosition({cover.xMin, cover.yMin});
         });
-        // Drawn a second frame running, the picture is copied from a stretch kept for it.
+        // Drawn a second frame running, the picture is copied from a resampling kept for it.
         for (const int drawn : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "drawn " << drawn << " times");
             if (drawn == 2)
@@ -777,7 +776,7 @@ TEST_F(ScaledPictureTest, PictureDrawnMirroredAndNotInOneFrameShowsEachWayRound)
 }
 
 /// An opaque red block at its own size in the content's units, over blue, at 1920 by 1080: OpenGL fills each pixel
-/// whose centre lies within the block with the block's own texel, so that its edges are hard. Magnified with what lay
+/// whose centre lies within the block with the block's own texel, so that its edges are hard. Resampled with what lay
 /// beside it, the block's edge pixels would mix with the blue, softening each edge over about a pixel.
 TEST(FineTexelsTest, EdgesOfAPictureAtItsOwnSizeInUnitsAreAsHardAsOnOpenGl) {
     const TemporaryFolder folder;
@@ -816,9 +815,9 @@ TEST(FineTexelsTest, PictureBetweenUnitsLandsWhereOpenGlPutsIt) {
     }
 }
 
-/// Fifty translucent pictures, each scaled to a size of its own, drawn frame after frame: the stretches kept for them
+/// Fifty translucent pictures, each scaled to a size of its own, drawn frame after frame: the resamplings kept for them
 /// stay within their bound, and every one of them is still drawn.
-TEST_P(DrawingTest, KeptStretchesStayWithinTheirBoundHoweverManyPicturesAreScaled) {
+TEST_P(DrawingTest, KeptResamplingsStayWithinTheirBoundHoweverManyPicturesAreScaled) {
     constexpr int PICTURES = 50;
     for (int picture = 0; picture < PICTURES; ++picture) {
         const double scale = 16 + picture * 0.05;
@@ -826,15 +825,15 @@ TEST_P(DrawingTest, KeptStretchesStayWithinTheirBoundHoweverManyPicturesAreScale
     }
     for (int frame = 0; frame < 10; ++frame)
         host.draw();
-    EXPECT_LE(host.counters().stretchBytes, std::int64_t{64} << 20);
+    EXPECT_LE(host.counters().keptResamplingBytes, std::int64_t{64} << 20);
     EXPECT_THAT(host.pixel(15 + (PICTURES - 1) * 18, 300), Is(BLUE));
 }
 
-/// The magnifier writes where SDL's software renderer draws, the window's surface, and nowhere else.
-TEST(ResampledCopiesTest, OnlyTheSoftwareRendererIsTakenToDrawIntoTheWindowsSurface) {
+/// The resampler writes where SDL's software renderer draws, the window's surface, and nowhere else.
+TEST(WindowResamplingTest, OnlyTheSoftwareRendererIsTakenToDrawIntoTheWindowsSurface) {
     for (const DrawingPath path : {DrawingPath::Software, DrawingPath::Accelerated}) {
         const Window window({.width = 64, .height = 64, .isOffscreen = true, .path = path});
-        EXPECT_EQ(ResampledCopies::isWindowSurfaceDrawnOn(window.renderer()), path == DrawingPath::Software);
+        EXPECT_EQ(window.drawsIntoItsSurface(), path == DrawingPath::Software);
     }
 }
 
