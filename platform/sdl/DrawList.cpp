@@ -51,8 +51,9 @@ void DrawList::add(const Quad& quad) {
 /// - Plain colour is filled.
 /// - A picture at a texel to a unit of the content, where those are resampled into the window, is: the renderer's
 ///   own copy would put it on the nearest pixel, not where OpenGL puts it.
-/// - A picture at a texel to a pixel is copied plain.
-/// - Anything else, larger or smaller, is copied from a resampling of its frame.
+/// - A picture at a texel to a pixel, on whole pixels, is copied plain. One between pixels, as a picture turned by a
+///   right angle at its own size may be, is not moved onto them: OpenGL draws it where it lies.
+/// - Anything else, larger or smaller or between pixels, is copied from a resampling of its frame.
 DrawList::Way DrawList::wayOf(const Quad& quad) const {
     if (!_mIsSoftwarePath || !keepsAxes(quad.toScreen) || (quad.texture && isTurnedByARightAngle(quad.toScreen)))
         return Way::AsTriangles;
@@ -60,7 +61,7 @@ DrawList::Way DrawList::wayOf(const Quad& quad) const {
         return Way::Filled;
     if (_mResamplesIntoTheWindow && _mIntoTheWindow.takes(quad))
         return Way::ResampledIntoTheWindow;
-    if (isATexelToAPixel(quad))
+    if (isATexelToAPixel(quad) && isOnWholePixels(quad))
         return Way::Plain;
     return Way::FromAKeptResampling;
 }

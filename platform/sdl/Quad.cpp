@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-/// Closer than this to one is as good as one: a trace of rounding in a transform.
+/// Closer than this to one, or to a whole pixel, is as good as there: a trace of rounding in a transform.
 constexpr double ONE_TO_ONE = 1e-6;
 
 /// The texel whose centre this is.
@@ -40,6 +40,11 @@ bool isATexelToAUnit(const Quad& quad, double pixelsToAUnit) {
     SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
     return isOneToOne(quad.toScreen.xAxis.x / width / pixelsToAUnit) &&
            isOneToOne(quad.toScreen.yAxis.y / height / pixelsToAUnit);
+}
+
+bool isOnWholePixels(const Quad& quad) {
+    const auto isWhole = [](double place) { return std::abs(place - std::round(place)) <= ONE_TO_ONE; };
+    return isWhole(quad.toScreen.origin.x) && isWhole(quad.toScreen.origin.y);
 }
 
 SDL_Rect frameTexels(const Quad& quad, int width, int height) {

@@ -34,6 +34,8 @@ bool isATexelToAPixel(const Quad& quad);
 /// Whether an upright textured quad shows a texel to a unit of the content, `pixelsToAUnit` pixels across and down,
 /// mirrored or not.
 bool isATexelToAUnit(const Quad& quad, double pixelsToAUnit);
+/// Whether the corner of its texture lies on the corner of a pixel, so that a texel to a pixel falls on whole pixels.
+bool isOnWholePixels(const Quad& quad);
 
 /// The texels of its texture that a textured quad may show, `width` by `height` being the texture's size: those of its
 /// frame, as far as the texture holds them.

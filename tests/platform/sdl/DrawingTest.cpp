@@ -969,8 +969,11 @@ TEST_P(EdgeTexelsTest, FramesKeepTheirScaleUpToTheirEdgesHoweverTheyAreTurned) {
         return mixed;
     };
     constexpr double SCALE = 3.0375;
+    // Turned at its own size, as the Instructions title is at 800 by 600, the frame lies between pixels as it is
+    // placed, and is not moved onto them.
     const std::pair<Vec2, double> placings[] = {{{SCALE, SCALE}, 0},   {{-SCALE, SCALE}, 0},  {{SCALE, SCALE}, 90},
-                                                {{SCALE, SCALE}, -90}, {{-SCALE, SCALE}, 90}, {{SCALE, SCALE}, 180}};
+                                                {{SCALE, SCALE}, -90}, {{-SCALE, SCALE}, 90}, {{SCALE, SCALE}, 180},
+                                                {{1, 1}, 90},          {{1, 1}, -90},         {{-1, 1}, 90}};
     for (const auto& [scale, degrees] : placings) {
         SCOPED_TRACE(testing::Message() << "scaled by " << scale.x << ", " << scale.y << ", turned " << degrees);
         const Vec2 position{300.3, 200.6};
