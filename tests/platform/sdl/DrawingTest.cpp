@@ -1070,6 +1070,23 @@ double largestDifferenceFromItsTexels(OffscreenHost& host, const Transform& plac
     return largest;
 }
 
+/// Frame 1 of `sheet`, `width` by `height` texels as `texel` gives them, drawn alone on `path` in a window of the
+/// content's size, its top left corner at `position`, scaled and turned: `largestDifferenceFromItsTexels`.
+template <class Texel>
+double drawnAgainstItsTexels(DrawingPath path, const SheetLayout& sheet, Vec2 position, Vec2 scale, double degrees,
+                             int width, int height, const Texel& texel) {
+    OffscreenHost host({}, 960, 640, path);
+    Display& display = host.platform().display();
+    display.stage()
+        .add<Image>(display.loadSheet(sheet), 1)
+        .setAnchor(TOP_LEFT)
+        .setScale(scale)
+        .setRotation(degrees)
+        .setPosition(position);
+    host.draw();
+    return largestDifferenceFromItsTexels(host, Transform::placing(position, scale, degrees), width, height, texel);
+}
+
 /// A frame among red texels whose colour ramps across and down, with a clear last column, as a stage piece's ragged
 /// edge is: placed between pixels, scaled by 3.0375 as a carved post is at 1920 by 1080, and upright, mirrored or
 /// turned by right angles (the game turns pictures by no other), it shows on both paths what sampling it at every
@@ -1100,19 +1117,8 @@ TEST_P(EdgeTexelsTest, FramesKeepTheirScaleUpToTheirEdgesHoweverTheyAreTurned) {
                                                 {{1, 1}, 90},          {{1, 1}, -90},         {{-1, 1}, 90}};
     for (const auto& [scale, degrees] : placings) {
         SCOPED_TRACE(testing::Message() << "scaled by " << scale.x << ", " << scale.y << ", turned " << degrees);
-        const Vec2 position{300.3, 200.6};
-        OffscreenHost host({}, 960, 640, GetParam());
-        Display& display = host.platform().display();
-        display.stage()
-            .add<Image>(display.loadSheet(sheet), 1)
-            .setAnchor(TOP_LEFT)
-            .setScale(scale)
-            .setRotation(degrees)
-            .setPosition(position);
-        host.draw();
-        const double largest =
-            largestDifferenceFromItsTexels(host, Transform::placing(position, scale, degrees), WIDTH, HEIGHT, inFrame);
-        EXPECT_LT(largest, SAME_RAMP);
+        EXPECT_LT(drawnAgainstItsTexels(GetParam(), sheet, {300.3, 200.6}, scale, degrees, WIDTH, HEIGHT, inFrame),
+                  SAME_RAMP);
     }
 }
 
@@ -1134,17 +1140,7 @@ TEST_P(IslandsTest, PictureCutIntoIslandsIsFilteredAcrossTheCutsAsIfWhole) {
     paintPicture(sheet.file, WIDTH, HEIGHT, texel);
     for (const Vec2 scale : {Vec2{1.9, 1.9}, Vec2{-1.3, 2.05}}) {
         SCOPED_TRACE(testing::Message() << "scaled by " << scale.x << ", " << scale.y);
-        const Vec2 position{300.3, 10.6};
-        OffscreenHost host({}, 960, 640, GetParam());
-        Display& display = host.platform().display();
-        display.stage()
-            .add<Image>(display.loadSheet(sheet), 1)
-            .setAnchor(TOP_LEFT)
-            .setScale(scale)
-            .setPosition(position);
-        host.draw();
-        EXPECT_LT(largestDifferenceFromItsTexels(host, Transform::placing(position, scale), WIDTH, HEIGHT, texel),
-                  SAME_RAMP);
+        EXPECT_LT(drawnAgainstItsTexels(GetParam(), sheet, {300.3, 10.6}, scale, 0, WIDTH, HEIGHT, texel), SAME_RAMP);
     }
 }
 
