@@ -1,6 +1,6 @@
-// The copies that the software renderer makes pixel for pixel: plain colour, and pictures upright or mirrored at their
-// own size. They are used for every upright piece that is not scaled. A piece is copied from the texels of its frame
-// that lie under it, and never from beyond them, so that no neighbour on the sheet shows and no texel is stretched.
+// The copies that the software renderer makes pixel for pixel: plain colour, and pictures upright or mirrored at a
+// texel to a pixel, on whole pixels. A piece is copied from the texels of its frame that lie under it, and never from
+// beyond them, so that no neighbour on the sheet shows.
 #pragma once
 
 #include "platform/sdl/Quad.h"

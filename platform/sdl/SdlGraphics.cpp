@@ -8,7 +8,8 @@ namespace platform {
 
 namespace {
 
-/// Beyond these sizes in pixels a row of text is stretched, which keeps its texture within any driver's limit.
+/// Beyond these sizes in pixels a row of text is rasterised smaller and resampled, which keeps its texture within any
+/// driver's limit.
 constexpr double LARGEST_LETTERING = 400;
 constexpr double WIDEST_LETTERING = 8000;
 /// In bytes. Pictures that no frame has shown yet are uploaded a little at a time, so that no frame takes long.
