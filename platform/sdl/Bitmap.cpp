@@ -14,7 +14,7 @@ SDL_Texture* withSerial(SDL_Texture* texture) {
 }
 
 /// On the software renderer a texture that can be locked gives its texels where the renderer keeps them, at no cost,
-/// so that the resampled copies can read them; elsewhere it would keep a second copy of them.
+/// so that they can be resampled and turned; elsewhere it would keep a second copy of them.
 SDL_TextureAccess readableAccess(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)
@@ -38,32 +38,24 @@ TexturePtr Bitmap::upload(SDL_Renderer& renderer) const {
     return texture;
 }
 
+TexelsInPlace::TexelsInPlace(SDL_Texture& texture, const SDL_Rect& area) : _mTexture(texture) {
+    void* texels = nullptr;
+    if (SDL_LockTexture(&texture, &area, &texels, &_mPitch) != 0)
+        throw sdlError("read a picture's texels");
+    _mTexels = static_cast<const Uint32*>(texels);
+}
+
 TexturePtr turnedCopy(SDL_Renderer& renderer, SDL_Texture& texture) {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
-    const TexturePtr canvas(orThrow(
-        SDL_CreateTexture(&renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height), "make a texture"));
-    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::vector<Uint32> pixels(size);
-    SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
-    SDL_SetRenderTarget(&renderer, canvas.get());
-    // The copy is of the pixels alone, whatever colour the frame that needed it was drawn in.
-    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(&texture, 0xFF, 0xFF, 0xFF);
-    SDL_SetTextureAlphaMod(&texture, SDL_ALPHA_OPAQUE);
-    SDL_RenderCopy(&renderer, &texture, nullptr, nullptr);
-    const bool isRead = SDL_RenderReadPixels(&renderer, nullptr, TEXTURE_FORMAT, pixels.data(),
-                                             width * static_cast<int>(sizeof(Uint32))) == 0;
-    SDL_SetRenderTarget(&renderer, target);
-    if (!isRead)
-        throw sdlError("read a texture back");
-
-    std::vector<Uint32> turned(size);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            turned[static_cast<std::size_t>(x * height + height - 1 - y)] =
-                pixels[static_cast<std::size_t>(y * width + x)];
+    std::vector<Uint32> turned(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    {
+        const TexelsInPlace texels(texture, {0, 0, width, height});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                turned[static_cast<std::size_t>(x * height + height - 1 - y)] = texels.row(y)[x];
+    }
     TexturePtr copy(
         orThrow(withSerial(SDL_CreateTexture(&renderer, TEXTURE_FORMAT, readableAccess(renderer), height, width)),
                 "make a texture"));

@@ -39,8 +39,31 @@ struct Bitmap {
 /// a texture that was not made here.
 std::uintptr_t serialOf(SDL_Texture& texture);
 
-/// A copy of `texture` turned a quarter clockwise, read back from the renderer: its top row becomes its right column.
-/// The copy is sampled from the nearest pixel.
+/// The texels of `area` of a texture that `Bitmap::upload` or `turnedCopy` made on the software renderer, read where
+/// the renderer keeps them, at no cost, for as long as this lives. Throws for a texture that cannot be read so.
+class TexelsInPlace {
+public:
+    TexelsInPlace(SDL_Texture& texture, const SDL_Rect& area);
+    ~TexelsInPlace() { SDL_UnlockTexture(&_mTexture); }
+    TexelsInPlace(const TexelsInPlace&) = delete;
+    TexelsInPlace& operator=(const TexelsInPlace&) = delete;
+
+    /// The area's first row; the next begin `pitch` bytes further on.
+    const Uint32* texels() const { return _mTexels; }
+    int pitch() const { return _mPitch; }
+    const Uint32* row(int y) const {
+        return reinterpret_cast<const Uint32*>(reinterpret_cast<const std::uint8_t*>(_mTexels) +
+                                               static_cast<std::ptrdiff_t>(y) * _mPitch);
+    }
+
+private:
+    SDL_Texture& _mTexture;
+    const Uint32* _mTexels = nullptr;
+    int _mPitch = 0;
+};
+
+/// On the software renderer, a copy of `texture` turned a quarter clockwise: its top row becomes its right column. The
+/// copy is sampled from the nearest pixel.
 TexturePtr turnedCopy(SDL_Renderer& renderer, SDL_Texture& texture);
 
 } // namespace platform

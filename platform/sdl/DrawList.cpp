@@ -27,12 +27,11 @@ void darken(SDL_Color& color, double light) {
 
 } // namespace
 
-void DrawList::begin(const PixelBox& view, bool copiesRectangles, const Transform& contentToScreen) {
+void DrawList::begin(const PixelBox& view, const Transform& contentToScreen, const Window& window) {
     _mView = view;
-    _mCopiesRectangles = copiesRectangles;
-    _mContentToScreen = contentToScreen;
+    _mIsSoftwarePath = window.path() == DrawingPath::Software;
+    _mResamplesIntoTheWindow = _mIsSoftwarePath && _mIntoTheWindow.begin(contentToScreen, window.drawsIntoItsSurface());
     _mQuads.clear();
-    _mShapes = 0;
 }
 
 bool DrawList::isInView(const Bounds& pixels) const {
@@ -40,41 +39,70 @@ bool DrawList::isInView(const Bounds& pixels) const {
 }
 
 void DrawList::add(const Quad& quad) {
-    if (quad.color.a != SDL_ALPHA_TRANSPARENT) {
+    if (quad.color.a != SDL_ALPHA_TRANSPARENT)
         _mQuads.push_back(quad);
-        _mQuads.back().shape = _mShapes;
-    }
+}
+
+/// The first of these that fits a quad is its way:
+/// - On OpenGL every quad is filled as triangles, which it samples at each pixel's centre. The software renderer
+///   samples triangles from the nearest texel, and fills them slowly, so there they are only what it can draw in no
+///   other way: a quad turned by other than a right angle, and a picture turned by one, which it would copy the wrong
+///   way round (pictures turned by a right angle come as upright copies of themselves turned already).
+/// - Plain colour is filled.
+/// - A picture at a texel to a unit of the content, where those are resampled into the window, is: the renderer's
+///   own copy would put it on the nearest pixel, not where OpenGL puts it.
+/// - A picture at a texel to a pixel, on whole pixels, is copied plain. One between pixels, as a picture turned by a
+///   right angle at its own size may be, is not moved onto them: OpenGL draws it where it lies.
+/// - Anything else, larger or smaller or between pixels, is copied from a resampling of its frame.
+DrawList::Way DrawList::wayOf(const Quad& quad) const {
+    if (!_mIsSoftwarePath || !keepsAxes(quad.toScreen) || (quad.texture && isTurnedByARightAngle(quad.toScreen)))
+        return Way::AsTriangles;
+    if (!quad.texture)
+        return Way::Filled;
+    if (_mResamplesIntoTheWindow && _mIntoTheWindow.takes(quad))
+        return Way::ResampledIntoTheWindow;
+    if (isATexelToAPixel(quad) && isOnWholePixels(quad))
+        return Way::Plain;
+    return Way::FromAKeptResampling;
 }
 
 void DrawList::draw(SDL_Renderer& renderer, Counters& counters) {
     counters.pixelsFilled = counters.pixelsBlended = counters.pixelsCleared = 0;
-    _mScaled.beginFrame();
+    _mKept.beginFrame();
     applyShades();
-    const bool resamples = _mCopiesRectangles && _mResampled.begin(renderer, _mContentToScreen);
-    CopyTarget target(renderer, _mView);
     findVisiblePieces();
-    clearUncovered(target, counters);
+    clearUncovered(renderer, counters);
+    const SDL_Rect view = toRect(_mView);
+    SDL_RenderSetClipRect(&renderer, &view);
     for (auto piece = _mPieces.rbegin(); piece != _mPieces.rend(); ++piece) {
         const Quad& quad = *piece->quad;
         counters.pixelsFilled += piece->box.area();
         counters.pixelsBlended += quad.isOpaque ? 0 : piece->box.area();
-        if (!isCopied(quad)) {
+        switch (wayOf(quad)) {
+        case Way::AsTriangles: {
             _mTriangles.add(*piece);
+            // A run of pieces of one texture and one blending goes to the renderer at once.
             const auto next = piece + 1;
-            if (next == _mPieces.rend() || isCopied(*next->quad) || next->quad->texture != quad.texture ||
-                next->quad->isOpaque != quad.isOpaque)
-                _mTriangles.flush(target, quad);
-        } else if (!quad.texture) {
-            fill(target, *piece);
-        } else if (resamples && _mResampled.takes(quad) && _mResampled.copy(renderer, _mView, *piece)) {
-            continue;
-        } else if (isAtItsOwnSize(quad)) {
-            copyAtItsOwnSize(target, *piece);
-        } else {
-            _mScaled.copy(target, *piece);
+            if (next == _mPieces.rend() || wayOf(*next->quad) != Way::AsTriangles ||
+                next->quad->texture != quad.texture || next->quad->isOpaque != quad.isOpaque)
+                _mTriangles.flush(renderer, quad);
+            break;
+        }
+        case Way::Filled:
+            fill(renderer, *piece);
+            break;
+        case Way::Plain:
+            copyPlain(renderer, *piece);
+            break;
+        case Way::FromAKeptResampling:
+            _mKept.copy(renderer, *piece);
+            break;
+        case Way::ResampledIntoTheWindow:
+            _mIntoTheWindow.copy(renderer, _mView, *piece);
+            break;
         }
     }
-    counters.stretchBytes = _mScaled.keptBytes();
+    counters.keptResamplingBytes = _mKept.keptBytes();
 }
 
 void DrawList::applyShades() {
@@ -126,8 +154,7 @@ void DrawList::forUncovered(const PixelBox& box, std::size_t firstCover, const T
     take(box);
 }
 
-void DrawList::clearUncovered(CopyTarget& target, Counters& counters) {
-    SDL_Renderer& renderer = target.renderer();
+void DrawList::clearUncovered(SDL_Renderer& renderer, Counters& counters) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&renderer, &width, &height);
@@ -137,15 +164,9 @@ void DrawList::clearUncovered(CopyTarget& target, Counters& counters) {
         counters.pixelsCleared += blank.area();
     });
     SDL_RenderSetClipRect(&renderer, nullptr);
-    target.forgetClip();
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRects(&renderer, _mBlanks.data(), static_cast<int>(_mBlanks.size()));
-}
-
-bool DrawList::isCopied(const Quad& quad) const {
-    const Vec2 xAxis = quad.toScreen.xAxis;
-    return _mCopiesRectangles && keepsAxes(quad.toScreen) && (!quad.texture || std::abs(xAxis.x) >= std::abs(xAxis.y));
 }
 
 } // namespace platform

@@ -9,6 +9,13 @@
 
 namespace platform {
 
+/// The edge between pixels nearest to `place`. Halfway between two, it is the one on the left or above, so that a
+/// pixel whose centre lies on the right or bottom edge of a box is not in it.
+inline int toPixelEdge(double place) {
+    constexpr double FAR = 1e6;
+    return static_cast<int>(std::ceil(std::fmin(std::fmax(place, -FAR), FAR) - 0.5));
+}
+
 struct PixelBox {
     int left = 0;
     int top = 0;
@@ -17,11 +24,7 @@ struct PixelBox {
 
     /// The pixels whose centres lie within `bounds`.
     static PixelBox within(const Bounds& bounds) {
-        constexpr double FAR = 1e6;
-        const auto edge = [](double place) {
-            return static_cast<int>(std::ceil(std::fmin(std::fmax(place, -FAR), FAR) - 0.5));
-        };
-        return {edge(bounds.xMin), edge(bounds.yMin), edge(bounds.xMax), edge(bounds.yMax)};
+        return {toPixelEdge(bounds.xMin), toPixelEdge(bounds.yMin), toPixelEdge(bounds.xMax), toPixelEdge(bounds.yMax)};
     }
 
     int width() const { return right - left; }

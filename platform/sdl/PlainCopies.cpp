@@ -1,7 +1,6 @@
 #include "platform/sdl/PlainCopies.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -28,24 +27,17 @@ Span spanAtItsOwnSize(int first, int end, int origin, bool isMirrored, int frame
     return {firstTexel, endTexel, origin + firstTexel, origin + endTexel};
 }
 
-/// The pixel edge nearest to `place`, as `PixelBox::within` rounds.
-int toPixelEdge(double place) {
-    return static_cast<int>(std::ceil(place - 0.5));
-}
-
 } // namespace
 
-void fill(CopyTarget& target, const Piece& piece) {
-    SDL_Renderer& renderer = target.renderer();
+void fill(SDL_Renderer& renderer, const Piece& piece) {
     const SDL_Color& color = piece.quad->color;
-    target.clipTo(target.view());
     SDL_SetRenderDrawBlendMode(&renderer, piece.quad->isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
     const SDL_Rect box = toRect(piece.box);
     SDL_RenderFillRect(&renderer, &box);
 }
 
-void copyAtItsOwnSize(CopyTarget& target, const Piece& piece) {
+void copyPlain(SDL_Renderer& renderer, const Piece& piece) {
     const Quad& quad = *piece.quad;
     const SDL_Rect frame = placeFrame(quad).texels;
     const Transform& toScreen = quad.toScreen;
@@ -59,14 +51,13 @@ void copyAtItsOwnSize(CopyTarget& target, const Piece& piece) {
     const SDL_Rect texels{across.firstTexel, down.firstTexel, across.endTexel - across.firstTexel,
                           down.endTexel - down.firstTexel};
     const SDL_Rect pixels{across.firstPixel, down.firstPixel, texels.w, texels.h};
-    target.clipTo(target.view());
     SDL_SetTextureBlendMode(quad.texture, quad.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(quad.texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(quad.texture, quad.color.a);
     if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopy(&target.renderer(), quad.texture, &texels, &pixels);
+        SDL_RenderCopy(&renderer, quad.texture, &texels, &pixels);
     else
-        SDL_RenderCopyEx(&target.renderer(), quad.texture, &texels, &pixels, 0, nullptr, flip);
+        SDL_RenderCopyEx(&renderer, quad.texture, &texels, &pixels, 0, nullptr, flip);
 }
 
 } // namespace platform

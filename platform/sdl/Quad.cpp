@@ -7,6 +7,9 @@ namespace platform {
 
 namespace {
 
+/// Closer than this to one, or to a whole pixel, is as good as there: a trace of rounding in a transform.
+constexpr double ONE_TO_ONE = 1e-6;
+
 /// The texel whose centre this is.
 int texelAt(double centre) {
     return static_cast<int>(std::lround(centre - 0.5));
@@ -19,16 +22,29 @@ bool keepsAxes(const Transform& transform) {
     return isOnAnAxis(transform.xAxis) && isOnAnAxis(transform.yAxis);
 }
 
-bool isAtItsOwnSize(double scale) {
-    return std::abs(std::abs(scale) - 1) <= 1e-6;
+bool isTurnedByARightAngle(const Transform& transform) {
+    return keepsAxes(transform) && std::abs(transform.xAxis.x) < std::abs(transform.xAxis.y);
 }
 
-bool isAtItsOwnSize(const Quad& quad, double pixelsToATexel) {
+bool isOneToOne(double scale) {
+    return std::abs(std::abs(scale) - 1) <= ONE_TO_ONE;
+}
+
+bool isATexelToAPixel(const Quad& quad) {
+    return isATexelToAUnit(quad, 1);
+}
+
+bool isATexelToAUnit(const Quad& quad, double pixelsToAUnit) {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
-    return isAtItsOwnSize(quad.toScreen.xAxis.x / width / pixelsToATexel) &&
-           isAtItsOwnSize(quad.toScreen.yAxis.y / height / pixelsToATexel);
+    return isOneToOne(quad.toScreen.xAxis.x / width / pixelsToAUnit) &&
+           isOneToOne(quad.toScreen.yAxis.y / height / pixelsToAUnit);
+}
+
+bool isOnWholePixels(const Quad& quad) {
+    const auto isWhole = [](double place) { return std::abs(place - std::round(place)) <= ONE_TO_ONE; };
+    return isWhole(quad.toScreen.origin.x) && isWhole(quad.toScreen.origin.y);
 }
 
 SDL_Rect frameTexels(const Quad& quad, int width, int height) {

@@ -15,7 +15,6 @@ struct Quad {
     Transform toScreen;             ///< From texture coordinates to pixels.
     SDL_Color color{};
     bool isOpaque = false;
-    int shape = 0; ///< Counts the shapes of the frame; the quads of one are cut from one frame or row of text.
 };
 
 /// What can be seen of a quad, in pixels of the screen. A turned quad is not cut, and `box` is only the box round it.
@@ -26,11 +25,17 @@ struct Piece {
 
 /// Whether edges that are level or upright stay one or the other.
 bool keepsAxes(const Transform& transform);
-/// Whether a copy `scale` pixels to a texel, mirrored or not, is at its own size.
-bool isAtItsOwnSize(double scale);
-/// Whether an upright textured quad shows its texels one to `pixelsToATexel` pixels along both axes, mirrored or not:
-/// by default one to a pixel.
-bool isAtItsOwnSize(const Quad& quad, double pixelsToATexel = 1);
+/// Whether edges that are level become upright, and upright ones level.
+bool isTurnedByARightAngle(const Transform& transform);
+/// Whether `scale` pixels to a texel, mirrored or not, is one to one.
+bool isOneToOne(double scale);
+/// Whether an upright textured quad shows a texel to a pixel along both axes, mirrored or not.
+bool isATexelToAPixel(const Quad& quad);
+/// Whether an upright textured quad shows a texel to a unit of the content, `pixelsToAUnit` pixels across and down,
+/// mirrored or not.
+bool isATexelToAUnit(const Quad& quad, double pixelsToAUnit);
+/// Whether the corner of its texture lies on the corner of a pixel, so that a texel to a pixel falls on whole pixels.
+bool isOnWholePixels(const Quad& quad);
 
 /// The texels of its texture that a textured quad may show, `width` by `height` being the texture's size: those of its
 /// frame, as far as the texture holds them.

@@ -8,7 +8,8 @@ namespace platform {
 
 namespace {
 
-/// Beyond these sizes in pixels a row of text is stretched, which keeps its texture within any driver's limit.
+/// Beyond these sizes in pixels a row of text is rasterised smaller and resampled, which keeps its texture within any
+/// driver's limit.
 constexpr double LARGEST_LETTERING = 400;
 constexpr double WIDEST_LETTERING = 8000;
 /// In bytes. Pictures that no frame has shown yet are uploaded a little at a time, so that no frame takes long.
@@ -26,12 +27,16 @@ SDL_Color toSdl(Color color, double alpha) {
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(alpha)};
 }
 
+/// The nearest corner of a pixel.
+Vec2 toPixelCorner(Vec2 place) {
+    return {static_cast<double>(toPixelEdge(place.x)), static_cast<double>(toPixelEdge(place.y))};
+}
+
 /// A frame drawn at its own size, upright or mirrored, is placed on whole pixels on both paths. The software renderer
-/// can copy it nowhere else, and OpenGL would otherwise blur its one-texel lines over two rows of pixels.
+/// copies it plain there, and OpenGL would otherwise blur its one-texel lines over two rows of pixels.
 Transform onWholePixelsAtItsOwnSize(Transform toScreen) {
-    if (isAtItsOwnSize(toScreen.xAxis.x) && isAtItsOwnSize(toScreen.yAxis.y) && toScreen.xAxis.y == 0 &&
-        toScreen.yAxis.x == 0)
-        toScreen.origin = {std::ceil(toScreen.origin.x - 0.5), std::ceil(toScreen.origin.y - 0.5)};
+    if (keepsAxes(toScreen) && isOneToOne(toScreen.xAxis.x) && isOneToOne(toScreen.yAxis.y))
+        toScreen.origin = toPixelCorner(toScreen.origin);
     return toScreen;
 }
 
@@ -81,7 +86,7 @@ void SdlGraphics::draw(Platform& platform) {
     const Bounds painted = _mContentToScreen.apply(Bounds{-_mSideBleed, 0, content.x + _mSideBleed, content.y});
 
     _mDrawList.begin(PixelBox::within(painted).clippedTo(PixelBox::within({0, 0, screen.x, screen.y})),
-                     _mWindow->path() == DrawingPath::Software, _mContentToScreen);
+                     _mContentToScreen, *_mWindow);
     platform.draw(*this);
     uploadDecodedPictures(platform.lostAssets());
     _mDrawList.draw(_mWindow->renderer(), _mCounters);
@@ -125,17 +130,13 @@ void SdlGraphics::drawFrame(Picture& picture, const FrameRect& frame, const Pain
         _mCounters.leastLedPicture = textures.file();
     }
     textures.upload(_mWindow->renderer());
-    _mDrawList.startShape();
-    // The software renderer fills triangles slowly, and samples them from the nearest pixel as it does a turned copy.
-    const bool isSoftware = _mWindow->path() == DrawingPath::Software;
-    textures.addFrame(_mDrawList, frame, toScreen, toSdl(paint.color, paint.alpha),
-                      isSoftware ? &_mWindow->renderer() : nullptr);
+    textures.addFrame(_mDrawList, frame, toScreen, toSdl(paint.color, paint.alpha), _mWindow->path(),
+                      _mWindow->renderer());
 }
 
 void SdlGraphics::drawRectangle(Vec2 size, const Paint& paint) {
     const SDL_Color color = toSdl(paint.color, paint.alpha);
     const Transform toScreen = _mContentToScreen * paint.transform * Transform::placing({}, size);
-    _mDrawList.startShape();
     _mDrawList.add({.toScreen = toScreen, .color = color, .isOpaque = color.a == SDL_ALPHA_OPAQUE});
 }
 
@@ -158,8 +159,7 @@ void SdlGraphics::drawText(const std::string& row, const TextStyle& style, const
     Transform placed =
         toScreen * Transform::placing(cached.corner * (1 / pixelsPerUnit), cached.size * (1 / pixelsPerUnit));
     // On whole pixels the letters stay sharp.
-    placed.origin = {std::round(placed.origin.x), std::round(placed.origin.y)};
-    _mDrawList.startShape();
+    placed.origin = toPixelCorner(placed.origin);
     _mDrawList.add({.texture = cached.texture.get(), .toScreen = placed, .color = toSdl(WHITE, paint.alpha)});
 }
 

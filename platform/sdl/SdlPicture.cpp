@@ -28,10 +28,6 @@ Bounds inTurnedCopy(const Bounds& bounds) {
     return {1 - bounds.yMax, bounds.xMin, 1 - bounds.yMin, bounds.xMax};
 }
 
-bool isTurnedByARightAngle(const Transform& transform) {
-    return keepsAxes(transform) && std::abs(transform.xAxis.x) < std::abs(transform.xAxis.y);
-}
-
 /// An upright transform without the trace of rounding that turning it by a right angle leaves in its axes, a share of
 /// each axis in the other's direction too small to see. Where the regions of a frame meet, that share would put their
 /// common edge a hair to each side of a pixel's centre, and the pixel into both regions, blended twice.
@@ -84,9 +80,9 @@ std::int64_t SdlPicture::textureBytes() const {
 }
 
 void SdlPicture::addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color,
-                          SDL_Renderer* turning) {
+                          DrawingPath path, SDL_Renderer& renderer) {
     const Transform placed = keepsAxes(toScreen) ? upright(toScreen) : toScreen;
-    const bool isTurned = turning && isTurnedByARightAngle(placed);
+    const bool isTurned = path == DrawingPath::Software && isTurnedByARightAngle(placed);
     const auto inQuad = [isTurned](const Bounds& bounds) { return isTurned ? inTurnedCopy(bounds) : bounds; };
     const PixelBox frameBox{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
     const Transform pictureToScreen = placed * Transform::placing({-frameBox.bounds().xMin, -frameBox.bounds().yMin});
@@ -101,7 +97,7 @@ void SdlPicture::addFrame(DrawList& list, const FrameRect& frame, const Transfor
                   .toScreen = pictureToScreen * textureToPicture(island),
                   .color = color};
         if (isTurned) {
-            quad.texture = turnedTexture(*turning, index);
+            quad.texture = turnedTexture(renderer, index);
             quad.toScreen = quad.toScreen * UNTURNING;
         }
 

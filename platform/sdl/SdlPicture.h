@@ -34,11 +34,11 @@ public:
                                                                   : std::optional<std::int64_t>(tick - *_mLoadedAt);
     }
 
-    /// `toScreen` counts from the frame's top left corner. Where `turning` is given, a frame turned by a right angle is
-    /// drawn from copies of its islands that are turned already, made with it the first time, so that the renderer
-    /// copies upright rectangles and does not fill triangles.
-    void addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color,
-                  SDL_Renderer* turning);
+    /// `toScreen` counts from the frame's top left corner. On the software path a frame turned by a right angle is
+    /// drawn from copies of its islands that are turned already, made with `renderer` the first time, so that the
+    /// renderer copies upright rectangles and does not fill triangles, which it samples from the nearest texel.
+    void addFrame(DrawList& list, const FrameRect& frame, const Transform& toScreen, SDL_Color color, DrawingPath path,
+                  SDL_Renderer& renderer);
 
 private:
     SDL_Texture* turnedTexture(SDL_Renderer& renderer, std::size_t index);

@@ -46,7 +46,7 @@ void Triangles::add(const Piece& piece) {
     };
     // The software renderer blits two triangles that make an upright rectangle as one, and then reads the texture
     // the wrong way round if it was turned by a right angle. A fan round the middle is never taken for a rectangle.
-    const bool isFanned = keepsAxes(toScreen) && std::abs(toScreen.xAxis.x) < std::abs(toScreen.xAxis.y);
+    const bool isFanned = isTurnedByARightAngle(toScreen);
     for (std::size_t row = 0; row + 1 < down.size(); ++row)
         for (std::size_t column = 0; column + 1 < across.size(); ++column) {
             const Bounds cell{across[column], down[row], across[column + 1], down[row + 1]};
@@ -66,9 +66,7 @@ void Triangles::add(const Piece& piece) {
         }
 }
 
-void Triangles::flush(CopyTarget& target, const Quad& material) {
-    SDL_Renderer& renderer = target.renderer();
-    target.clipTo(target.view());
+void Triangles::flush(SDL_Renderer& renderer, const Quad& material) {
     const SDL_BlendMode mode = material.isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (material.texture) {
         SDL_SetTextureBlendMode(material.texture, mode);

@@ -3,7 +3,7 @@
 // of one texture goes to the renderer at once.
 #pragma once
 
-#include "platform/sdl/CopyTarget.h"
+#include "platform/sdl/Quad.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ public:
     /// A turned quad's piece is the whole quad.
     void add(const Piece& piece);
     /// Fills what has been added since, all of the same texture and blending as `material`.
-    void flush(CopyTarget& target, const Quad& material);
+    void flush(SDL_Renderer& renderer, const Quad& material);
 
 private:
     std::vector<SDL_Vertex> _mVertices;

@@ -1,5 +1,7 @@
 #include "platform/sdl/Window.h"
 
+#include "platform/sdl/Bitmap.h"
+
 #include <SDL_opengl.h>
 
 #include <chrono>
@@ -18,6 +20,8 @@ constexpr const char* SOFTWARE_DRIVER = "software";
 /// How long a display that is named, but hangs up or cannot be reached, is asked again, and how often.
 constexpr std::chrono::milliseconds DISPLAY_PATIENCE{2000};
 constexpr std::chrono::milliseconds DISPLAY_ASKING_STEP{50};
+/// Of the pixel that the check draws: any colour that a new window would not show.
+constexpr SDL_Color PROBE_COLOUR{0x12, 0x9A, 0x5C, SDL_ALPHA_OPAQUE};
 
 void chooseVideoDriver(bool isOffscreen) {
     if (isOffscreen) {
@@ -38,6 +42,47 @@ std::string openGlRenderer(bool isOffscreen) {
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const GLubyte* renderer = getString ? getString(GL_RENDERER) : nullptr;
     return renderer ? reinterpret_cast<const char*>(renderer) : "";
+}
+
+/// Draws a pixel into the new window's corner with `renderer`, and answers whether it landed in the window's surface,
+/// in 32-bit pixels laid out as the pictures' texels. The renderer is left as it was made; the pixel stays until the
+/// first frame is drawn.
+bool drawsIntoTheWindowsSurface(SDL_Renderer& renderer) {
+    SDL_Window* const window = SDL_RenderGetWindow(&renderer);
+    if (!window || SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(window)) != sizeof(std::uint32_t))
+        return false;
+    SDL_RendererInfo info{};
+    // Asking another renderer's window for its surface would make one that it does not draw on.
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return false;
+    SDL_Surface* const screen = SDL_GetWindowSurface(window);
+    SDL_PixelFormat* const texels = SDL_AllocFormat(TEXTURE_FORMAT);
+    const bool isLaidOutAsTexels = screen && texels && screen->format->BytesPerPixel == sizeof(std::uint32_t) &&
+                                   screen->format->Rmask == texels->Rmask && screen->format->Gmask == texels->Gmask &&
+                                   screen->format->Bmask == texels->Bmask;
+    SDL_FreeFormat(texels);
+    if (!isLaidOutAsTexels)
+        return false;
+    SDL_Color colour{};
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(&renderer, &colour.r, &colour.g, &colour.b, &colour.a);
+    SDL_GetRenderDrawBlendMode(&renderer, &blending);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer, PROBE_COLOUR.r, PROBE_COLOUR.g, PROBE_COLOUR.b, PROBE_COLOUR.a);
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderFillRect(&renderer, &corner);
+    SDL_RenderFlush(&renderer);
+    SDL_SetRenderDrawColor(&renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_SetRenderDrawBlendMode(&renderer, blending);
+    if (SDL_LockSurface(screen) != 0)
+        return false;
+    const std::uint32_t drawn = *static_cast<const std::uint32_t*>(screen->pixels);
+    SDL_UnlockSurface(screen);
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(drawn, screen->format, &r, &g, &b);
+    return r == PROBE_COLOUR.r && g == PROBE_COLOUR.g && b == PROBE_COLOUR.b;
 }
 
 } // namespace
@@ -106,6 +151,7 @@ Window::Window(const WindowOptions& options) : _mPath(options.path), _mVideo(opt
     if (isSoftware)
         flags = SDL_RENDERER_SOFTWARE;
     _mRenderer.reset(orThrow(SDL_CreateRenderer(_mWindow.get(), -1, flags), "draw in the window"));
+    _mDrawsIntoItsSurface = drawsIntoTheWindowsSurface(*_mRenderer);
 }
 
 Vec2 Window::size() const {

@@ -35,6 +35,9 @@ public:
     DrawingPath path() const { return _mPath; }
 
     SDL_Renderer& renderer() const { return *_mRenderer; }
+    /// Whether the renderer draws into the window's surface, in 32-bit pixels laid out as the pictures' texels, so that
+    /// pixels may be written there for it. Found out when the window is made.
+    bool drawsIntoItsSurface() const { return _mDrawsIntoItsSurface; }
     /// In the units of the mouse, which on a dense display are larger than pixels.
     Vec2 size() const;
     Vec2 pixelSize() const;
@@ -51,6 +54,7 @@ private:
     Video _mVideo;
     SdlPtr<SDL_Window, SDL_DestroyWindow> _mWindow;
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> _mRenderer;
+    bool _mDrawsIntoItsSurface = false;
 };
 
 } // namespace platform

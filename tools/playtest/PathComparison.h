@@ -12,8 +12,8 @@ struct PathsReport {
     /// Empty where both runs took the same pictures at the same frames of the same game, and ended alike.
     std::string divergence;
     int pictures = 0; ///< That were compared.
-    /// A line for each picture that adds what OpenGL's does not show, loses what it shows, or has a seam where it has
-    /// none.
+    /// A line for each picture that adds what OpenGL's does not show, loses what it shows, has a seam where it has
+    /// none, or draws a square soft where it has more detail.
     std::vector<std::string> mismatches;
 
     bool passes() const { return divergence.empty() && mismatches.empty(); }

@@ -3,6 +3,7 @@
 #include "code/sheets/StageSheets.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace playtest {
 
@@ -24,6 +25,22 @@ std::string kindOf(const vandrel::FighterActor& fighter) {
     return name.substr(0, name.find_last_not_of("0123456789") + 1);
 }
 
+/// Whether at least half of the fighter's picture lies on the content area, which every window shows.
+bool isInView(const vandrel::FighterActor& fighter) {
+    std::optional<platform::Bounds> shown;
+    for (const platform::DisplayObject* object : fighter.getDisplayObjects())
+        if (object->isShown()) {
+            const platform::Bounds box = object->contentBounds();
+            shown = shown ? platform::Bounds{std::min(shown->xMin, box.xMin), std::min(shown->yMin, box.yMin),
+                                             std::max(shown->xMax, box.xMax), std::max(shown->yMax, box.yMax)}
+                          : box;
+        }
+    if (!shown)
+        return false;
+    const double onTheContent = std::min(shown->xMax, W) - std::max(shown->xMin, 0.0);
+    return onTheContent >= shown->width() / 2;
+}
+
 /// Otherwise what it throws is off screen at once.
 bool facesTheOpenStage(const vandrel::FighterActor& fighter) {
     const double ahead = (fighter.getPosition() + fighter.forward(W / 3)).x;
@@ -43,7 +60,7 @@ void Photographer::watch(GameView game, std::uint64_t state) {
     const Subject now = subjectOf(game);
     _mFramesOnShow = now.name == _mSubject ? _mFramesOnShow + 1 : 0;
     _mSubject = now.name;
-    if (std::ranges::count(now.delays, _mFramesOnShow) == 0)
+    if (std::ranges::count(now.delays, _mFramesOnShow) == 0 || !now.isInView)
         return;
     const std::string name = now.delays.size() > 1 ? now.name + "-" + std::to_string(_mFramesOnShow) : now.name;
     if (!_mTaken.insert(name).second)
@@ -89,9 +106,9 @@ Photographer::Subject Photographer::battleSubjectOf(GameView game) {
         if (!fighter->isRunningAnimation())
             continue;
         if (fighter->isShowing(vandrel::KO_ANIMATION))
-            return {"knockout-" + kindOf(*fighter), FALLING};
+            return {"knockout-" + kindOf(*fighter), FALLING, isInView(*fighter)};
         if (fighter->isShowing(vandrel::GETUP_ANIMATION))
-            return {"rise-" + kindOf(*fighter), RISING};
+            return {"rise-" + kindOf(*fighter), RISING, isInView(*fighter)};
     }
     const auto isReeling = [&](const vandrel::FighterActor* fighter) {
         return fighter != &game.player() && fighter->isShowing(vandrel::DIZZY_ANIMATION);

@@ -1,6 +1,7 @@
 // Takes a picture of each screen, stage, overlay, super move, and fighter's fall and rise, the first time that it
-// comes up. It lists them in SHOT_LIST, each with the frame and the state of the game when it was taken, so that two
-// runs can be told to have taken the same pictures of the same game.
+// comes up; a fall or a rise only where the fighter can be seen. It lists them in SHOT_LIST, each with the frame and
+// the state of the game when it was taken, so that two runs can be told to have taken the same pictures of the same
+// game.
 #pragma once
 
 #include "platform/sdl/OffscreenHost.h"
@@ -26,6 +27,8 @@ private:
     struct Subject {
         std::string name;
         std::vector<int> delays; ///< Frames after it has come up, a picture at each.
+        /// Whether what is to be photographed can be seen; where it cannot, the picture waits for its next time.
+        bool isInView = true;
     };
 
     static Subject subjectOf(GameView game);

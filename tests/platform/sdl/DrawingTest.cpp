@@ -3,7 +3,6 @@
 #include "platform/headless/TemporaryFolder.h"
 #include "platform/sdl/OffscreenHost.h"
 #include "platform/sdl/PixelBox.h"
-#include "platform/sdl/ResampledCopies.h"
 #include "platform/sdl/Sdl.h"
 #include "platform/sdl/Window.h"
 #include "tests/platform/sdl/PngFiles.h"
@@ -15,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -82,6 +82,7 @@ class ReusedAddresses {
 public:
     ReusedAddresses() {
         SDL_GetMemoryFunctions(&_sMalloc, &_sCalloc, &_sRealloc, &_sFree);
+        _sTextureSize = textureSize();
         SDL_SetMemoryFunctions(allocate, allocateZeroed, _sRealloc, keep);
     }
     ~ReusedAddresses() {
@@ -89,20 +90,47 @@ public:
         for (void* block : _sFreed)
             _sFree(block);
         _sFreed.clear();
-        _sReused = 0;
+        _sReusedTextures = 0;
     }
     ReusedAddresses(const ReusedAddresses&) = delete;
     ReusedAddresses& operator=(const ReusedAddresses&) = delete;
 
-    /// Blocks handed out again so far.
-    static int reused() {
+    /// Textures made so far where others stood.
+    static int reusedTextures() {
         const std::scoped_lock lock(_sMutex);
-        return _sReused;
+        return _sReusedTextures;
     }
 
 private:
     /// Blocks whose usable sizes differ by less than this are of one size class of the system's allocator.
     static constexpr std::size_t SIZE_CLASS = 16;
+
+    /// The size of the block that SDL allocates for a texture: that of the block at the address of one that it makes.
+    static std::size_t textureSize() {
+        SDL_SetMemoryFunctions(record, recordZeroed, _sRealloc, _sFree);
+        const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 0, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Renderer* const renderer = SDL_CreateSoftwareRenderer(surface.get());
+        SDL_Texture* const texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+        const std::size_t size = _sSizes.contains(texture) ? _sSizes[texture] : 0;
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_SetMemoryFunctions(_sMalloc, _sCalloc, _sRealloc, _sFree);
+        _sSizes.clear();
+        return size;
+    }
+    static void* record(std::size_t size) {
+        void* const block = _sMalloc(size);
+        const std::scoped_lock lock(_sMutex);
+        _sSizes[block] = size;
+        return block;
+    }
+    static void* recordZeroed(std::size_t count, std::size_t size) {
+        void* const block = _sCalloc(count, size);
+        const std::scoped_lock lock(_sMutex);
+        _sSizes[block] = count * size;
+        return block;
+    }
 
     static void* allocate(std::size_t size) {
         {
@@ -114,7 +142,7 @@ private:
             if (fits != _sFreed.end()) {
                 void* const block = *fits;
                 _sFreed.erase(fits);
-                ++_sReused;
+                _sReusedTextures += size == _sTextureSize;
                 return block;
             }
         }
@@ -139,7 +167,9 @@ private:
     static inline SDL_free_func _sFree = nullptr;
     static inline std::mutex _sMutex;
     static inline std::vector<void*> _sFreed;
-    static inline int _sReused = 0;
+    static inline std::map<void*, std::size_t> _sSizes;
+    static inline std::size_t _sTextureSize = 0;
+    static inline int _sReusedTextures = 0;
 };
 
 /// The screen is exactly the content area, so that units are pixels. Each test runs on both drawing paths, which
@@ -327,6 +357,33 @@ TEST_P(DrawingTest, ShadeOverTheWholeViewDarkensWhatIsBeneathWithoutFillingItAga
     EXPECT_LE(host.counters().pixelsFilled, 960 * 640 + 100 * 100 + 2 * 64 * 64);
 }
 
+/// A translucent black over a part of the view, however large, is no shade of the whole view: what lies beside it keeps
+/// its colour.
+TEST_P(DrawingTest, TranslucentBlackOverPartOfTheViewDarkensOnlyThatPart) {
+    struct Case {
+        Bounds shaded;
+        Vec2 inside;
+        Vec2 beside;
+    };
+    const Case cases[] = {{{0, 0, 480, 640}, {240, 320}, {720, 320}},
+                          {{0, 0, 960, 320}, {480, 160}, {480, 480}},
+                          {{0, 0, 960, 639}, {480, 320}, {480, 639}}};
+    for (const Case& shade : cases) {
+        SCOPED_TRACE(testing::Message() << "shaded to " << shade.shaded.xMax << ", " << shade.shaded.yMax);
+        stage.removeChildren();
+        add(BACKDROP, {480, 320});
+        stage.add<Rectangle>(Vec2{shade.shaded.width(), shade.shaded.height()})
+            .setTint(BLACK)
+            .setAlpha(0.5)
+            .setAnchor(TOP_LEFT)
+            .setPosition({shade.shaded.xMin, shade.shaded.yMin});
+        host.draw();
+        EXPECT_THAT(host.pixel(static_cast<int>(shade.inside.x), static_cast<int>(shade.inside.y)),
+                    Is(Color{0, 0, 0.5}));
+        EXPECT_THAT(host.pixel(static_cast<int>(shade.beside.x), static_cast<int>(shade.beside.y)), Is(BLUE));
+    }
+}
+
 TEST_P(DrawingTest, FileIsReadOnceForAllItsSheetsAndFreedWithTheLast) {
     const int filesBefore = host.counters().filesRead;
     add(FLAG, {100, 100});
@@ -363,7 +420,7 @@ TEST_P(DrawingTest, PictureScaledInThePlaceOfAnotherShowsItsOwnPixels) {
         host.draw();
         EXPECT_THAT(host.pixel(300, 200), Is(sheet.file == white.file ? WHITE : BLUE)) << sheet.file;
     }
-    EXPECT_GT(ReusedAddresses::reused(), 0);
+    EXPECT_GT(ReusedAddresses::reusedTextures(), 0);
 }
 
 TEST_P(DrawingTest, DamagedFilesGiveNoSheet) {
@@ -449,11 +506,10 @@ TEST_P(DrawingTest, DebugModeShowsTheBodiesOutlinesInPlaceOfThePictures) {
     EXPECT_THAT(host.pixel(80, 100), Is(BLACK));
 }
 
-/// Half-clear white frames, each ringed by opaque white texels of other frames, so that a texel read from beyond a
-/// frame shows as a light stroke or fringe round it. Over black, a frame is nowhere brighter than half white.
-/// The largest difference of any channel between the two paths' pixels within `box`, leaving out those within two
-/// pixels of `skipped`, where each path may place an edge on a neighbouring pixel.
-double largestDifference(const BothPaths& drawn, const PixelBox& box, const std::vector<PixelBox>& skipped = {}) {
+/// The largest difference of any channel between the pixels of two windows within `box`, leaving out those within two
+/// pixels of `skipped`, where each may place an edge on a neighbouring pixel.
+double largestDifference(OffscreenHost& seenIn, OffscreenHost& expectedIn, const PixelBox& box,
+                         const std::vector<PixelBox>& skipped = {}) {
     double largest = 0;
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x) {
@@ -467,18 +523,25 @@ double largestDifference(const BothPaths& drawn, const PixelBox& box, const std:
             };
             if (std::ranges::any_of(skipped, isNearAnEdge))
                 continue;
-            const Color seen = drawn.software->pixel(x, y);
-            const Color expected = drawn.opengl->pixel(x, y);
+            const Color seen = seenIn.pixel(x, y);
+            const Color expected = expectedIn.pixel(x, y);
             largest = std::max(
                 {largest, std::abs(seen.r - expected.r), std::abs(seen.g - expected.g), std::abs(seen.b - expected.b)});
         }
     return largest;
 }
 
+/// Between the two paths, the software renderer's pixels first.
+double largestDifference(const BothPaths& drawn, const PixelBox& box, const std::vector<PixelBox>& skipped = {}) {
+    return largestDifference(*drawn.software, *drawn.opengl, box, skipped);
+}
+
 /// Both paths filter with weights rounded to a 256th, so that the same ramp differs by a few levels of 255 at most; a
 /// step or a band where a piece is cut differs by more than twice that.
 constexpr double SAME_RAMP = 0.03;
 
+/// Half-clear white frames, each ringed by opaque white texels of other frames, so that a texel read from beyond a
+/// frame shows as a light stroke or fringe round it. Over black, a frame is nowhere brighter than half white.
 class FrameEdgeTest : public testing::TestWithParam<DrawingPath> {
 protected:
     FrameEdgeTest() {
@@ -648,7 +711,7 @@ TEST(MagnifiedDrawingTest, PiecesOfAFrameMagnifiedOverLetteringBlendAcrossTheirC
                 .setAnchor(TOP_LEFT)
                 .setPosition({cover.xMin, cover.yMin});
         });
-        // Drawn a second frame running, the picture is copied from a stretch kept for it.
+        // Drawn a second frame running, the picture is copied from a resampling kept for it.
         for (const int drawn : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "drawn " << drawn << " times");
             if (drawn == 2)
@@ -727,6 +790,41 @@ TEST_F(ScaledPictureTest, ScaledPictureCutByACoverAndByItsRegionsShowsNoStepThat
     }
 }
 
+/// Hard stripes scaled two and a half times, drawn two frames running, so that the second is copied from the resampling
+/// kept for the first, and then moved by a fraction of a pixel: in each frame after the move the software renderer
+/// shows them where they now lie, as a window that never drew them elsewhere does.
+TEST(KeptResamplingTest, ScaledPictureMovedByAFractionOfAPixelIsResampledWhereItNowLies) {
+    const TemporaryFolder folder;
+    const SheetLayout stripes{folder.path() / "stripes.png", 40, 30, {{0, 0, 40, 30}}};
+    paintPicture(stripes.file, 40, 30, [](int x, int y) { return (x / 2 + y / 3) % 2 ? 0xFFFFFFFFu : 0xFF202020u; });
+    const Vec2 from{200.1, 150.2};
+    const auto drawn = [&](OffscreenHost& host, Vec2 place) -> DisplayObject& {
+        Display& display = host.platform().display();
+        return display.stage()
+            .add<Image>(display.loadSheet(stripes), 1)
+            .setAnchor(TOP_LEFT)
+            .setScale({2.5, 2.5})
+            .setPosition(place);
+    };
+    for (const double shift : {0.3, 0.55, 0.8}) {
+        SCOPED_TRACE(testing::Message() << "moved by " << shift);
+        const Vec2 to{from.x + shift, from.y + shift};
+        OffscreenHost moved({}, 960, 640, DrawingPath::Software);
+        DisplayObject& picture = drawn(moved, from);
+        moved.draw();
+        moved.draw();
+        picture.setPosition(to);
+        OffscreenHost fresh({}, 960, 640, DrawingPath::Software);
+        drawn(fresh, to);
+        fresh.draw();
+        for (const int frame : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << " after the move");
+            moved.draw();
+            EXPECT_LT(largestDifference(moved, fresh, PixelBox{180, 130, 320, 250}), SAME_RAMP);
+        }
+    }
+}
+
 /// One-texel lines drawn a little over a pixel apart at 1920 by 1080, where the content's units are 1.6875 pixels:
 /// the software renderer shows them as OpenGL does, and does not blur them into a unit's grey.
 TEST(FineTexelsTest, TexelsFinerThanAUnitShowAsSharpAsOnOpenGl) {
@@ -777,7 +875,7 @@ TEST_F(ScaledPictureTest, PictureDrawnMirroredAndNotInOneFrameShowsEachWayRound)
 }
 
 /// An opaque red block at its own size in the content's units, over blue, at 1920 by 1080: OpenGL fills each pixel
-/// whose centre lies within the block with the block's own texel, so that its edges are hard. Magnified with what lay
+/// whose centre lies within the block with the block's own texel, so that its edges are hard. Resampled with what lay
 /// beside it, the block's edge pixels would mix with the blue, softening each edge over about a pixel.
 TEST(FineTexelsTest, EdgesOfAPictureAtItsOwnSizeInUnitsAreAsHardAsOnOpenGl) {
     const TemporaryFolder folder;
@@ -816,9 +914,9 @@ TEST(FineTexelsTest, PictureBetweenUnitsLandsWhereOpenGlPutsIt) {
     }
 }
 
-/// Fifty translucent pictures, each scaled to a size of its own, drawn frame after frame: the stretches kept for them
+/// Fifty translucent pictures, each scaled to a size of its own, drawn frame after frame: the resamplings kept for them
 /// stay within their bound, and every one of them is still drawn.
-TEST_P(DrawingTest, KeptStretchesStayWithinTheirBoundHoweverManyPicturesAreScaled) {
+TEST_P(DrawingTest, KeptResamplingsStayWithinTheirBoundHoweverManyPicturesAreScaled) {
     constexpr int PICTURES = 50;
     for (int picture = 0; picture < PICTURES; ++picture) {
         const double scale = 16 + picture * 0.05;
@@ -826,15 +924,15 @@ TEST_P(DrawingTest, KeptStretchesStayWithinTheirBoundHoweverManyPicturesAreScale
     }
     for (int frame = 0; frame < 10; ++frame)
         host.draw();
-    EXPECT_LE(host.counters().stretchBytes, std::int64_t{64} << 20);
+    EXPECT_LE(host.counters().keptResamplingBytes, std::int64_t{64} << 20);
     EXPECT_THAT(host.pixel(15 + (PICTURES - 1) * 18, 300), Is(BLUE));
 }
 
-/// The magnifier writes where SDL's software renderer draws, the window's surface, and nowhere else.
-TEST(ResampledCopiesTest, OnlyTheSoftwareRendererIsTakenToDrawIntoTheWindowsSurface) {
+/// The resampler writes where SDL's software renderer draws, the window's surface, and nowhere else.
+TEST(WindowResamplingTest, OnlyTheSoftwareRendererIsTakenToDrawIntoTheWindowsSurface) {
     for (const DrawingPath path : {DrawingPath::Software, DrawingPath::Accelerated}) {
         const Window window({.width = 64, .height = 64, .isOffscreen = true, .path = path});
-        EXPECT_EQ(ResampledCopies::isWindowSurfaceDrawnOn(window.renderer()), path == DrawingPath::Software);
+        EXPECT_EQ(window.drawsIntoItsSurface(), path == DrawingPath::Software);
     }
 }
 
@@ -929,6 +1027,66 @@ TEST_P(TurnedRegionsTest, RegionsOfATurnedPictureMeetingOnPixelCentresBlendNoCol
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, TurnedRegionsTest, BOTH_PATHS, pathName);
 
+/// What a frame of `width` by `height` texels, each the colour 0xAARRGGBB that `texel(x, y)` gives from its corner,
+/// shows at `local`, in its texels, over black: its four nearest texels mixed, held at its edges, each in the share of
+/// its colour that it lets through, since the pictures' clear texels take their neighbours' colours.
+template <class Texel>
+Color sampledAt(const Texel& texel, int width, int height, Vec2 local) {
+    const double x = std::clamp(local.x - 0.5, 0.0, width - 1.0);
+    const double y = std::clamp(local.y - 0.5, 0.0, height - 1.0);
+    const int left = std::min(static_cast<int>(x), width - 2);
+    const int top = std::min(static_cast<int>(y), height - 2);
+    Color mixed{0, 0, 0};
+    for (const int across : {0, 1})
+        for (const int down : {0, 1}) {
+            const Uint32 seen = texel(left + across, top + down);
+            const double weight =
+                (across ? x - left : 1 - (x - left)) * (down ? y - top : 1 - (y - top)) * (seen >> 24) / 255 / 255;
+            mixed.r += weight * (seen >> 16 & 0xFF);
+            mixed.g += weight * (seen >> 8 & 0xFF);
+            mixed.b += weight * (seen & 0xFF);
+        }
+    return mixed;
+}
+
+/// The largest difference of any channel between what `host` drew and what the frame that `placed` puts on the screen
+/// shows by `sampledAt`, over the pixels whose centres lie inside the frame.
+template <class Texel>
+double largestDifferenceFromItsTexels(OffscreenHost& host, const Transform& placed, int width, int height,
+                                      const Texel& texel) {
+    const PixelBox around =
+        PixelBox::within(placed.apply(Bounds{0, 0, static_cast<double>(width), static_cast<double>(height)}));
+    double largest = 0;
+    for (int y = around.top; y < around.bottom; ++y)
+        for (int x = around.left; x < around.right; ++x) {
+            const Vec2 local = placed.unapply({x + 0.5, y + 0.5}).value_or(Vec2{});
+            if (local.x <= 0 || local.x >= width || local.y <= 0 || local.y >= height)
+                continue;
+            const Color seen = host.pixel(x, y);
+            const Color expected = sampledAt(texel, width, height, local);
+            largest = std::max(
+                {largest, std::abs(seen.r - expected.r), std::abs(seen.g - expected.g), std::abs(seen.b - expected.b)});
+        }
+    return largest;
+}
+
+/// Frame 1 of `sheet`, `width` by `height` texels as `texel` gives them, drawn alone on `path` in a window of the
+/// content's size, its top left corner at `position`, scaled and turned: `largestDifferenceFromItsTexels`.
+template <class Texel>
+double drawnAgainstItsTexels(DrawingPath path, const SheetLayout& sheet, Vec2 position, Vec2 scale, double degrees,
+                             int width, int height, const Texel& texel) {
+    OffscreenHost host({}, 960, 640, path);
+    Display& display = host.platform().display();
+    display.stage()
+        .add<Image>(display.loadSheet(sheet), 1)
+        .setAnchor(TOP_LEFT)
+        .setScale(scale)
+        .setRotation(degrees)
+        .setPosition(position);
+    host.draw();
+    return largestDifferenceFromItsTexels(host, Transform::placing(position, scale, degrees), width, height, texel);
+}
+
 /// A frame among red texels whose colour ramps across and down, with a clear last column, as a stage piece's ragged
 /// edge is: placed between pixels, scaled by 3.0375 as a carved post is at 1920 by 1080, and upright, mirrored or
 /// turned by right angles (the game turns pictures by no other), it shows on both paths what sampling it at every
@@ -950,58 +1108,43 @@ TEST_P(EdgeTexelsTest, FramesKeepTheirScaleUpToTheirEdgesHoweverTheyAreTurned) {
         return 0xFF000000 | Uint32(20 + 10 * (x - frame.x)) << 16 | Uint32(20 + 20 * (y - frame.y)) << 8;
     };
     paintPicture(sheet.file, 64, 32, texel);
-    // What the frame shows at `local`, in its texels, over black: its four nearest texels mixed, held at its edges,
-    // each in the share of its colour that it lets through, since the pictures' clear texels take their neighbours'
-    // colours.
-    const auto sampled = [&](Vec2 local) {
-        const double x = std::clamp(local.x - 0.5, 0.0, WIDTH - 1.0);
-        const double y = std::clamp(local.y - 0.5, 0.0, HEIGHT - 1.0);
-        const int left = std::min(static_cast<int>(x), WIDTH - 2);
-        const int top = std::min(static_cast<int>(y), HEIGHT - 2);
-        Color mixed{0, 0, 0};
-        for (const int across : {0, 1})
-            for (const int down : {0, 1}) {
-                const Uint32 seen = texel(frame.x + left + across, frame.y + top + down);
-                const double weight =
-                    (across ? x - left : 1 - (x - left)) * (down ? y - top : 1 - (y - top)) * (seen >> 24) / 255 / 255;
-                mixed.r += weight * (seen >> 16 & 0xFF);
-                mixed.g += weight * (seen >> 8 & 0xFF);
-            }
-        return mixed;
-    };
+    const auto inFrame = [&](int x, int y) { return texel(frame.x + x, frame.y + y); };
     constexpr double SCALE = 3.0375;
+    // Turned at its own size, as the Instructions title is at 800 by 600, the frame lies between pixels as it is
+    // placed, and is not moved onto them.
     const std::pair<Vec2, double> placings[] = {{{SCALE, SCALE}, 0},   {{-SCALE, SCALE}, 0},  {{SCALE, SCALE}, 90},
-                                                {{SCALE, SCALE}, -90}, {{-SCALE, SCALE}, 90}, {{SCALE, SCALE}, 180}};
+                                                {{SCALE, SCALE}, -90}, {{-SCALE, SCALE}, 90}, {{SCALE, SCALE}, 180},
+                                                {{1, 1}, 90},          {{1, 1}, -90},         {{-1, 1}, 90}};
     for (const auto& [scale, degrees] : placings) {
         SCOPED_TRACE(testing::Message() << "scaled by " << scale.x << ", " << scale.y << ", turned " << degrees);
-        const Vec2 position{300.3, 200.6};
-        OffscreenHost host({}, 960, 640, GetParam());
-        Display& display = host.platform().display();
-        display.stage()
-            .add<Image>(display.loadSheet(sheet), 1)
-            .setAnchor(TOP_LEFT)
-            .setScale(scale)
-            .setRotation(degrees)
-            .setPosition(position);
-        host.draw();
-        const Transform placed = Transform::placing(position, scale, degrees);
-        const PixelBox around = PixelBox::within(placed.apply(Bounds{0, 0, WIDTH, HEIGHT}));
-        double largest = 0;
-        for (int y = around.top; y < around.bottom; ++y)
-            for (int x = around.left; x < around.right; ++x) {
-                const Vec2 local = placed.unapply({x + 0.5, y + 0.5}).value_or(Vec2{});
-                if (local.x <= 0 || local.x >= WIDTH || local.y <= 0 || local.y >= HEIGHT)
-                    continue;
-                const Color seen = host.pixel(x, y);
-                const Color expected = sampled(local);
-                largest = std::max({largest, std::abs(seen.r - expected.r), std::abs(seen.g - expected.g),
-                                    std::abs(seen.b - expected.b)});
-            }
-        EXPECT_LT(largest, SAME_RAMP);
+        EXPECT_LT(drawnAgainstItsTexels(GetParam(), sheet, {300.3, 200.6}, scale, degrees, WIDTH, HEIGHT, inFrame),
+                  SAME_RAMP);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, EdgeTexelsTest, BOTH_PATHS, pathName);
+
+/// A picture three bands tall, as pictures are cut into islands as they are decoded, a band at a time, with rows of
+/// detail across the cuts between its islands, scaled and placed between pixels: it shows on both paths what sampling
+/// its texels at every pixel's centre shows, and no seam where one island ends and the next begins.
+class IslandsTest : public testing::TestWithParam<DrawingPath> {};
+
+TEST_P(IslandsTest, PictureCutIntoIslandsIsFilteredAcrossTheCutsAsIfWhole) {
+    constexpr int WIDTH = 40;
+    constexpr int HEIGHT = 300;
+    const TemporaryFolder folder;
+    const SheetLayout sheet{folder.path() / "tall.png", WIDTH, HEIGHT, {{0, 0, WIDTH, HEIGHT}}};
+    const auto texel = [](int x, int y) -> Uint32 {
+        return 0xFF000000 | Uint32(y % 2 ? 230 : 30) << 16 | Uint32(6 * x) << 8 | Uint32(y * 7 % 256);
+    };
+    paintPicture(sheet.file, WIDTH, HEIGHT, texel);
+    for (const Vec2 scale : {Vec2{1.9, 1.9}, Vec2{-1.3, 2.05}}) {
+        SCOPED_TRACE(testing::Message() << "scaled by " << scale.x << ", " << scale.y);
+        EXPECT_LT(drawnAgainstItsTexels(GetParam(), sheet, {300.3, 10.6}, scale, 0, WIDTH, HEIGHT, texel), SAME_RAMP);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, IslandsTest, BOTH_PATHS, pathName);
 
 } // namespace
 } // namespace platform

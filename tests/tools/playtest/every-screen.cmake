@@ -1,6 +1,7 @@
 # Fails unless the compared runs, between them, photographed every screen that a player meets: each menu, the ends of
 # both rolls, the shop, the pause menu, the continue and game-over overlays and the won run; every stage's loading,
-# minions, boss and narrator at each size of EVERY_STAGE_AT; the super moves and the falls of all six fighters; and a
+# minions, boss and narrator at each size of EVERY_STAGE_AT; the super moves of all six fighters, and their falls with
+# the fallen fighter in view; and a
 # run at each size of SIZES. SHOT_LISTS holds the runs' lists of pictures, each as SIZE=FILE and ended by a comma;
 # SIZES and EVERY_STAGE_AT are sizes, each followed by a comma.
 cmake_minimum_required(VERSION 3.25)
@@ -45,15 +46,20 @@ function(subjectsOf kind result)
     list(REMOVE_DUPLICATES subjects)
     set(${result} ${subjects} PARENT_SCOPE)
 endfunction()
+# The frames into a fall at which the photographer takes its pictures.
+set(fallFrames 6 18 33)
 subjectsOf(super superMovers)
 subjectsOf(knockout fallen)
 foreach(fighter RUWembara KobalTesonni LorunVaruto Sekhoran TuvoZekro Safari)
     if(NOT super-${fighter} IN_LIST superMovers)
         list(APPEND missing "the super move of ${fighter}")
     endif()
-    if(NOT knockout-${fighter} IN_LIST fallen)
-        list(APPEND missing "the fall of ${fighter}")
-    endif()
+    # Each picture of a fall is taken only where the fallen fighter is in view, so every frame of it must be there.
+    foreach(frame ${fallFrames})
+        if(NOT knockout-${fighter}-${frame} IN_LIST taken)
+            list(APPEND missing "the fall of ${fighter} at frame ${frame}")
+        endif()
+    endforeach()
 endforeach()
 foreach(size ${sizes})
     if(NOT size IN_LIST sizesRun)

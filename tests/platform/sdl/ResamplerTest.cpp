@@ -1,4 +1,4 @@
-#include "platform/sdl/Magnifier.h"
+#include "platform/sdl/Resampler.h"
 #include "platform/sdl/PixelBox.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +11,14 @@ namespace platform {
 namespace {
 
 /// Each target pixel reads the source at its own centre, as a graphics card filters a texture held at its edges.
-TEST(MagnifierTest, TargetPixelsMixTheSourcePixelsRoundTheirCentres) {
+TEST(ResamplerTest, TargetPixelsMixTheSourcePixelsRoundTheirCentres) {
     // Black and white across, and blue below; each channel also in alpha.
     const std::uint32_t source[] = {0xFF000000, 0xFFFFFFFF, 0xFF0000FF, 0xFF0000FF};
     constexpr int WIDTH = 6;
     std::vector<std::uint32_t> target(WIDTH * 6, 0x12345678);
-    Magnifier magnifier;
-    magnifier.magnify(source, 2, 2, 2 * sizeof(std::uint32_t), target.data(), WIDTH * sizeof(std::uint32_t),
-                      PixelBox{1, 1, 5, 5}, {0.5, 0.5});
+    Resampler resampler;
+    resampler.resample({source, 2, 2, 2 * sizeof(std::uint32_t)}, {target.data(), WIDTH * sizeof(std::uint32_t)},
+                       PixelBox{1, 1, 5, 5}, {0.5, 0.5});
 
     const auto at = [&](int x, int y) { return target[static_cast<std::size_t>(y * WIDTH + x)]; };
     const auto red = [&](int x, int y) { return (at(x, y) >> 16) & 0xFF; };
@@ -37,12 +37,12 @@ TEST(MagnifierTest, TargetPixelsMixTheSourcePixelsRoundTheirCentres) {
 
 /// A column one pixel wide, as a picture's frame may be, fills the target with its own pixels and reads
 /// nothing beside it: the sanitizers see any read past the column's row.
-TEST(MagnifierTest, SourceOnePixelWideIsReadWithinItsRows) {
+TEST(ResamplerTest, SourceOnePixelWideIsReadWithinItsRows) {
     const std::vector<std::uint32_t> source{0xFF102030, 0xFF405060};
     std::vector<std::uint32_t> target(3 * 4);
-    Magnifier magnifier;
-    magnifier.magnify(source.data(), 1, 2, sizeof(std::uint32_t), target.data(), 3 * sizeof(std::uint32_t),
-                      PixelBox{0, 0, 3, 4}, {0.5, 0.5});
+    Resampler resampler;
+    resampler.resample({source.data(), 1, 2, sizeof(std::uint32_t)}, {target.data(), 3 * sizeof(std::uint32_t)},
+                       PixelBox{0, 0, 3, 4}, {0.5, 0.5});
     for (int x = 0; x < 3; ++x) {
         EXPECT_EQ(target[static_cast<std::size_t>(x)], 0xFF102030U) << x;
         EXPECT_EQ(target[static_cast<std::size_t>(9 + x)], 0xFF405060U) << x;
@@ -51,16 +51,16 @@ TEST(MagnifierTest, SourceOnePixelWideIsReadWithinItsRows) {
 
 /// At a magnification that does not divide the target, each target pixel still reads the source at its own centre,
 /// so that a picture resampled at its own size in the content's units keeps its size on the screen.
-TEST(MagnifierTest, StepIsTheMagnificationWhereverTheTargetEnds) {
+TEST(ResamplerTest, StepIsTheMagnificationWhereverTheTargetEnds) {
     constexpr int WIDTH = 8;
     std::vector<std::uint32_t> source(WIDTH * 2, 0xFF000000);
     source[5] = source[WIDTH + 5] = 0xFFFFFFFF;
     // 1.6875 target pixels to a source pixel over 13 target pixels, where 13 / 8 would be the step if the source were
     // fitted to the target.
     std::vector<std::uint32_t> target(13 * 2);
-    Magnifier magnifier;
-    magnifier.magnify(source.data(), WIDTH, 2, WIDTH * sizeof(std::uint32_t), target.data(), 13 * sizeof(std::uint32_t),
-                      PixelBox{0, 0, 13, 2}, {1 / 1.6875, 1 / 1.6875});
+    Resampler resampler;
+    resampler.resample({source.data(), WIDTH, 2, WIDTH * sizeof(std::uint32_t)},
+                       {target.data(), 13 * sizeof(std::uint32_t)}, PixelBox{0, 0, 13, 2}, {1 / 1.6875, 1 / 1.6875});
     // Target pixels 8 and 9 read the source at 8.5 / 1.6875 - 0.5 = 4.54 and at 5.13: a little over half white, and
     // nearly white. Fitted, they would read it at 4.73 and 5.35.
     const auto red = [&](int x) { return static_cast<double>((target[static_cast<std::size_t>(x)] >> 16) & 0xFF); };
@@ -70,8 +70,9 @@ TEST(MagnifierTest, StepIsTheMagnificationWhereverTheTargetEnds) {
 
 /// The vector registers mix several pixels at once, eight where the processor has AVX2 and four where it has not, with
 /// the rest of a row mixed one by one. Whichever it takes, and wherever a row's pixels split between them, each target
-/// pixel is the same mix of its four source pixels, across and then down, to the last bit.
-TEST(MagnifierTest, EveryPixelIsTheSameMixHoweverManyAreMixedAtOnce) {
+/// pixel is the same mix of its four source pixels, across and then down, to the last bit. Both are tried here on a
+/// processor that has AVX2, and the four on any other.
+TEST(ResamplerTest, EveryPixelIsTheSameMixHoweverManyAreMixedAtOnce) {
     constexpr int WIDTH = 37;
     constexpr int HEIGHT = 11;
     std::mt19937 random(26);
@@ -91,31 +92,36 @@ TEST(MagnifierTest, EveryPixelIsTheSameMixHoweverManyAreMixedAtOnce) {
         const int first = static_cast<int>(place);
         return std::pair{first, static_cast<std::uint32_t>(std::lround((place - first) * 256))};
     };
-    // Targets as wide as one pixel more and one less than the registers hold, magnified and shrunk, and one whose
-    // right pixels are held at the source's edge.
-    for (const auto& [targetWidth, step, offset] :
-         {std::tuple{61, 1 / 1.6875, 0.3}, {9, 1 / 1.6875, 0.0}, {7, 1.3, 0.7}, {45, 0.9, 1.0}}) {
-        const int targetHeight = 17;
-        std::vector<std::uint32_t> target(static_cast<std::size_t>(targetWidth * targetHeight));
-        Magnifier magnifier;
-        magnifier.magnify(source.data(), WIDTH, HEIGHT, WIDTH * sizeof(std::uint32_t), target.data(),
-                          targetWidth * static_cast<int>(sizeof(std::uint32_t)),
-                          PixelBox{0, 0, targetWidth, targetHeight}, {step, step * 0.6}, {offset, offset});
-        int wrong = 0;
-        for (int y = 0; y < targetHeight; ++y) {
-            const auto [row, rowWeight] = sample(y, HEIGHT, step * 0.6, offset);
-            for (int x = 0; x < targetWidth; ++x) {
-                const auto [column, columnWeight] = sample(x, WIDTH, step, offset);
-                const auto across = [&](int sourceRow) {
-                    const std::uint32_t* pixels = source.data() + sourceRow * WIDTH;
-                    return mix(pixels[column], pixels[std::min(column + 1, WIDTH - 1)], columnWeight);
-                };
-                const std::uint32_t expected = mix(across(row), across(std::min(row + 1, HEIGHT - 1)), rowWeight);
-                wrong += target[static_cast<std::size_t>(y * targetWidth + x)] != expected;
+    // Targets as wide as one pixel more and one less than the registers hold, larger and smaller than the source, and
+    // one whose right pixels are held at the source's edge.
+    std::vector<std::pair<Lanes, int>> laneCounts{{Lanes::Four, 4}};
+    if (Resampler::hasEightLanes())
+        laneCounts.emplace_back(Lanes::Eight, 8);
+    for (const auto& [lanes, count] : laneCounts)
+        for (const auto& [targetWidth, step, offset] :
+             {std::tuple{61, 1 / 1.6875, 0.3}, {9, 1 / 1.6875, 0.0}, {7, 1.3, 0.7}, {45, 0.9, 1.0}}) {
+            SCOPED_TRACE(testing::Message() << count << " pixels at once");
+            const int targetHeight = 17;
+            std::vector<std::uint32_t> target(static_cast<std::size_t>(targetWidth * targetHeight));
+            Resampler resampler(lanes);
+            resampler.resample({source.data(), WIDTH, HEIGHT, WIDTH * sizeof(std::uint32_t)},
+                               {target.data(), targetWidth * static_cast<int>(sizeof(std::uint32_t))},
+                               PixelBox{0, 0, targetWidth, targetHeight}, {step, step * 0.6}, {offset, offset});
+            int wrong = 0;
+            for (int y = 0; y < targetHeight; ++y) {
+                const auto [row, rowWeight] = sample(y, HEIGHT, step * 0.6, offset);
+                for (int x = 0; x < targetWidth; ++x) {
+                    const auto [column, columnWeight] = sample(x, WIDTH, step, offset);
+                    const auto across = [&](int sourceRow) {
+                        const std::uint32_t* pixels = source.data() + sourceRow * WIDTH;
+                        return mix(pixels[column], pixels[std::min(column + 1, WIDTH - 1)], columnWeight);
+                    };
+                    const std::uint32_t expected = mix(across(row), across(std::min(row + 1, HEIGHT - 1)), rowWeight);
+                    wrong += target[static_cast<std::size_t>(y * targetWidth + x)] != expected;
+                }
             }
+            EXPECT_EQ(wrong, 0) << targetWidth << " pixels wide, " << step << " source pixels to one";
         }
-        EXPECT_EQ(wrong, 0) << targetWidth << " pixels wide, " << step << " source pixels to one";
-    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/sdl/Magnifier.h"
+#include "platform/sdl/Resampler.h"
 
 #include "platform/sdl/PixelBox.h"
 
@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 // The vector helpers below take and return eight pixels at once, which without AVX would be passed otherwise than with
@@ -26,7 +27,7 @@ constexpr std::uint32_t FULL_WEIGHT = 256;
 constexpr unsigned MOST_BANDS = 6;
 constexpr std::uint32_t RED_AND_BLUE = 0x00FF00FF;
 /// Target pixels that a band must have for a helper to fill it. A helper's waking, waiting and cold caches cost about
-/// half as much processor time again as the work that it takes, and one thread magnifies a whole screen of 2560 by 1440
+/// half as much processor time again as the work that it takes, and one thread resamples a whole screen of 2560 by 1440
 /// in about a millisecond, well within a frame: so the helpers only share the work of a screen larger than that.
 constexpr std::int64_t PIXELS_WORTH_A_HELPER = std::int64_t{2} << 20;
 
@@ -130,7 +131,7 @@ struct Vectors {
         return __builtin_bit_cast(Pixels, static_cast<Halves>(rb | ag));
     }
 
-    /// Lays `count` magnified pixels on the target's: tinted, if `isTinted`, and over them by their alpha, if
+    /// Lays `count` resampled pixels on the target's: tinted, if `isTinted`, and over them by their alpha, if
     /// `isBlended`, or in their place.
     [[gnu::always_inline]] static void lay(const std::uint32_t* pixels, std::uint32_t* out, std::size_t count,
                                            std::uint32_t tint, bool isTinted, bool isBlended) {
@@ -228,24 +229,18 @@ using Wide = Vectors<8>;
     Wide::mixAcross(pixels, columns, nextColumns, weights, beforeTheEdge, count, out);
 }
 
-/// Asked once: the processor does not change under the program.
-bool hasWideRegisters() {
-    static const bool hasThem = __builtin_cpu_supports("avx2");
-    return hasThem;
-}
-
-void mixRows(const std::uint32_t* first, const std::uint32_t* second, std::uint32_t weight, std::uint32_t* out,
-             std::size_t count) {
-    if (hasWideRegisters())
+void mixRows(bool isWide, const std::uint32_t* first, const std::uint32_t* second, std::uint32_t weight,
+             std::uint32_t* out, std::size_t count) {
+    if (isWide)
         mixRowsWide(first, second, weight, out, count);
     else
         Narrow::mixRows(first, second, weight, out, count);
 }
 
-/// Lays `count` magnified pixels on the target's, as `blending` says.
-void lay(const std::uint32_t* pixels, std::uint32_t* out, std::size_t count, const Blending& blending) {
+/// Lays `count` resampled pixels on the target's, as `blending` says.
+void lay(bool isWide, const std::uint32_t* pixels, std::uint32_t* out, std::size_t count, const Blending& blending) {
     const bool isTinted = blending.tint != Blending{}.tint;
-    if (hasWideRegisters())
+    if (isWide)
         layWide(pixels, out, count, blending.tint, isTinted, blending.isBlended);
     else
         Narrow::lay(pixels, out, count, blending.tint, isTinted, blending.isBlended);
@@ -269,42 +264,46 @@ void sample(int count, int sourceCount, double step, double offset, std::vector<
 
 } // namespace
 
-Magnifier::Magnifier()
-    : _mBands(bandsForThisMachine()), _mHelped(_mBands.size() - 1), _mHelpers(static_cast<int>(_mBands.size()) - 1) {}
+bool Resampler::hasEightLanes() {
+    // Asked once: the processor does not change under the program.
+    static const bool hasThem = __builtin_cpu_supports("avx2");
+    return hasThem;
+}
 
-void Magnifier::magnify(const std::uint32_t* source, int width, int height, int sourcePitch, std::uint32_t* target,
-                        int targetPitch, const PixelBox& area, Vec2 step, Vec2 offset, Blending blending) {
-    _mSource = source;
-    _mSourcePitch = sourcePitch;
-    _mLastSourceRow = height - 1;
-    _mTarget = target;
-    _mTargetPitch = targetPitch;
-    _mTargetLeft = area.left;
-    _mTargetTop = area.top;
-    _mTargetRows = area.height();
-    _mBlending = blending;
-    sample(area.width(), width, step.x, offset.x, _mColumns, _mColumnWeights);
-    sample(area.height(), height, step.y, offset.y, _mRows, _mRowWeights);
+Resampler::Resampler(Lanes lanes)
+    : _mIsWide(lanes == Lanes::Eight || (lanes == Lanes::ForThisProcessor && hasEightLanes())),
+      _mBands(bandsForThisMachine()), _mHelped(_mBands.size() - 1), _mHelpers(static_cast<int>(_mBands.size()) - 1) {
+    if (_mIsWide && !hasEightLanes())
+        throw std::invalid_argument("This processor cannot mix eight pixels at once");
+}
+
+void Resampler::resample(const SourcePixels& source, const TargetPixels& target, const PixelBox& area, Vec2 step,
+                         Vec2 offset, Blending blending) {
+    Sampling& sampling = _mSampling;
+    const int width = source.width;
+    sample(area.width(), width, step.x, offset.x, sampling.columns, sampling.columnWeights);
+    sample(area.height(), source.height, step.y, offset.y, sampling.rows, sampling.rowWeights);
     // A one pixel wide source has no right neighbour to read, even at no weight.
-    _mNextColumns.resize(_mColumns.size());
-    std::ranges::transform(_mColumns, _mNextColumns.begin(),
+    sampling.nextColumns.resize(sampling.columns.size());
+    std::ranges::transform(sampling.columns, sampling.nextColumns.begin(),
                            [width](int column) { return std::min(column + 1, width - 1); });
     // Unmirrored, the columns only grow, so those held at the right edge come last. Mirrored, they come first.
-    _mColumnsBeforeTheEdge =
+    sampling.columnsBeforeTheEdge =
         step.x < 0 ? 0
                    : static_cast<std::size_t>(
-                         std::ranges::find_if(_mColumns, [width](int column) { return column + 1 >= width; }) -
-                         _mColumns.begin());
+                         std::ranges::find_if(sampling.columns, [width](int column) { return column + 1 >= width; }) -
+                         sampling.columns.begin());
 
     for (Band& band : _mBands)
         for (Row& row : band.rows)
             row.sourceRow = -1;
+    const Call call{source, target, area, blending, sampling};
     // A helper costs more in waking than it spares on a small target.
     const std::size_t bands =
         std::clamp<std::size_t>(static_cast<std::size_t>(area.area() / PIXELS_WORTH_A_HELPER), 1, _mBands.size());
-    const auto fillBand = [this, bands](std::size_t band) {
-        fill(_mBands[band], static_cast<int>(static_cast<std::size_t>(_mTargetRows) * band / bands),
-             static_cast<int>(static_cast<std::size_t>(_mTargetRows) * (band + 1) / bands));
+    const auto rows = static_cast<std::size_t>(area.height());
+    const auto fillBand = [this, &call, bands, rows](std::size_t band) {
+        fill(call, _mBands[band], static_cast<int>(rows * band / bands), static_cast<int>(rows * (band + 1) / bands));
     };
     for (std::size_t band = 1; band < bands; ++band)
         _mHelped[band - 1] = _mHelpers.run([fillBand, band] { fillBand(band); });
@@ -313,45 +312,51 @@ void Magnifier::magnify(const std::uint32_t* source, int width, int height, int 
         _mHelped[band - 1].get();
 }
 
-void Magnifier::fill(Band& band, int firstRow, int endRow) {
+void Resampler::fill(const Call& call, Band& band, int firstRow, int endRow) const {
+    const Sampling& sampling = call.sampling;
+    const Blending& blending = call.blending;
+    const int lastSourceRow = call.source.height - 1;
     for (int y = firstRow; y < endRow; ++y) {
-        const int first = _mRows[static_cast<std::size_t>(y)];
-        const std::uint32_t weight = _mRowWeights[static_cast<std::size_t>(y)];
+        const int first = sampling.rows[static_cast<std::size_t>(y)];
+        const std::uint32_t weight = sampling.rowWeights[static_cast<std::size_t>(y)];
         // Rows are needed in order, so the two slots take turns.
-        const Row& above = filteredAcross(first, band.rows[first % 2]);
-        const Row& below = filteredAcross(std::min(first + 1, _mLastSourceRow), band.rows[(first + 1) % 2]);
-        auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(_mTarget) +
-                                                     static_cast<std::ptrdiff_t>(_mTargetTop + y) * _mTargetPitch) +
-                    _mTargetLeft;
+        const Row& above = filteredAcross(call, first, band.rows[first % 2]);
+        const Row& below = filteredAcross(call, std::min(first + 1, lastSourceRow), band.rows[(first + 1) % 2]);
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(call.target.pixels) +
+                                             static_cast<std::ptrdiff_t>(call.area.top + y) * call.target.pitch) +
+            call.area.left;
         const std::size_t count = above.pixels.size();
-        const bool isInPlace = !_mBlending.isBlended && _mBlending.tint == Blending{}.tint;
+        const bool isInPlace = !blending.isBlended && blending.tint == Blending{}.tint;
         if (weight == 0 && isInPlace) {
             std::copy(above.pixels.begin(), above.pixels.end(), out);
         } else if (isInPlace) {
-            mixRows(above.pixels.data(), below.pixels.data(), weight, out, count);
+            mixRows(_mIsWide, above.pixels.data(), below.pixels.data(), weight, out, count);
         } else if (weight == 0) {
-            lay(above.pixels.data(), out, count, _mBlending);
+            lay(_mIsWide, above.pixels.data(), out, count, blending);
         } else {
             band.mixed.resize(count);
-            mixRows(above.pixels.data(), below.pixels.data(), weight, band.mixed.data(), count);
-            lay(band.mixed.data(), out, count, _mBlending);
+            mixRows(_mIsWide, above.pixels.data(), below.pixels.data(), weight, band.mixed.data(), count);
+            lay(_mIsWide, band.mixed.data(), out, count, blending);
         }
     }
 }
 
-const Magnifier::Row& Magnifier::filteredAcross(int sourceRow, Row& slot) const {
+const Resampler::Row& Resampler::filteredAcross(const Call& call, int sourceRow, Row& slot) const {
     if (slot.sourceRow == sourceRow)
         return slot;
+    const Sampling& sampling = call.sampling;
     slot.sourceRow = sourceRow;
-    slot.pixels.resize(_mColumns.size());
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(_mSource) +
-                                                                static_cast<std::ptrdiff_t>(sourceRow) * _mSourcePitch);
-    if (hasWideRegisters())
-        mixAcrossWide(pixels, _mColumns.data(), _mNextColumns.data(), _mColumnWeights.data(), _mColumnsBeforeTheEdge,
-                      _mColumns.size(), slot.pixels.data());
+    slot.pixels.resize(sampling.columns.size());
+    const auto* pixels =
+        reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(call.source.pixels) +
+                                               static_cast<std::ptrdiff_t>(sourceRow) * call.source.pitch);
+    if (_mIsWide)
+        mixAcrossWide(pixels, sampling.columns.data(), sampling.nextColumns.data(), sampling.columnWeights.data(),
+                      sampling.columnsBeforeTheEdge, sampling.columns.size(), slot.pixels.data());
     else
-        Narrow::mixAcross(pixels, _mColumns.data(), _mNextColumns.data(), _mColumnWeights.data(),
-                          _mColumnsBeforeTheEdge, _mColumns.size(), slot.pixels.data());
+        Narrow::mixAcross(pixels, sampling.columns.data(), sampling.nextColumns.data(), sampling.columnWeights.data(),
+                          sampling.columnsBeforeTheEdge, sampling.columns.size(), slot.pixels.data());
     return slot;
 }
 
