@@ -33,12 +33,15 @@ bool isErrorStreamRead() {
 
 /// Where there is a desktop to show it on, and nobody reads the error stream. Returns once the player has closed it.
 void showUnlessRead(Uint32 kind, const std::string& title, const std::string& text) {
-    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (hasDisplay && !isErrorStreamRead())
+    if (isDisplayNamed() && !isErrorStreamRead())
         SDL_ShowSimpleMessageBox(kind, title.c_str(), text.c_str(), nullptr);
 }
 
 } // namespace
+
+bool isDisplayNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
 
 std::filesystem::path userDataFolder(const std::string& name) {
     const std::filesystem::path data = folderIn("XDG_DATA_HOME");

@@ -11,6 +11,9 @@ namespace platform {
 /// The folder of that name among the user's data. It is not made here.
 std::filesystem::path userDataFolder(const std::string& name);
 
+/// Whether the environment names a display to show windows on.
+bool isDisplayNamed();
+
 /// Writes to the standard streams. When nobody seems to be reading the error stream, message boxes titled with the
 /// program's name show the player what must be told.
 class DesktopConsole final : public Console {

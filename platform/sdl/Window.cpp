@@ -1,11 +1,11 @@
 #include "platform/sdl/Window.h"
 
 #include "platform/sdl/Bitmap.h"
+#include "platform/sdl/Desktop.h"
 
 #include <SDL_opengl.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -121,8 +121,7 @@ Window::Video::Video(bool isOffscreen) {
         if (SDL_GetCurrentVideoDriver() != std::string_view(OFFSCREEN_DRIVER) || SDL_GetHint(SDL_HINT_VIDEODRIVER))
             return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        const bool isDisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-        if (!isDisplayNamed || std::chrono::steady_clock::now() >= giveUpAt)
+        if (!isDisplayNamed() || std::chrono::steady_clock::now() >= giveUpAt)
             throw std::runtime_error("Unable to open a window: there is no display");
         std::this_thread::sleep_for(DISPLAY_ASKING_STEP);
     }
